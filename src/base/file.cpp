@@ -1,0 +1,137 @@
+#include "base/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "base/text.h"
+
+namespace pyrrin {
+namespace {
+
+constexpr std::string_view TEMPORARY_SUFFIX = ".pyrrin-tmp";
+
+bool HasNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
+[[noreturn]] void Fail(std::string_view verb, std::string_view path, int code = errno) {
+    Raise(ErrorKind::Io, "cannot {} {}: {}", verb, path, std::generic_category().message(code));
+}
+
+// The system would stop reading at a NUL and act on another file than the one that was checked.
+std::string SystemPath(std::string_view path) {
+    if (HasNul(path)) Raise(ErrorKind::Io, "a path contains a NUL character");
+    return std::string(path);
+}
+
+bool HasType(std::string_view path, mode_t type) {
+    struct stat status {};
+    return !HasNul(path) && ::stat(std::string(path).c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags, mode_t mode = 0)
+        : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~Descriptor() {
+        if (IsOpen()) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool WriteAndFlush(const Descriptor& file, ByteSpan content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.Get(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content = content.subspan(static_cast<std::size_t>(written));
+    }
+    return ::fsync(file.Get()) == 0;
+}
+
+// Makes a rename survive a power cut. The new content is in place either way, so a failure is not reported.
+void FlushFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const Descriptor descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (descriptor.IsOpen()) ::fsync(descriptor.Get());
+}
+
+}  // namespace
+
+bool FileExists(std::string_view path) {
+    return HasType(path, S_IFREG);
+}
+
+bool FolderExists(std::string_view path) {
+    return HasType(path, S_IFDIR);
+}
+
+Bytes ReadFile(std::string_view path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const Descriptor file(SystemPath(path), O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) Raise(ErrorKind::Io, "cannot read {}: not a regular file", path);
+
+    Bytes content(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count = ::read(file.Get(), content.data() + filled, content.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) filled += static_cast<std::size_t>(count);
+    }
+    content.resize(filled);
+    return content;
+}
+
+void CreateFolder(std::string_view path) {
+    std::error_code error;
+    std::filesystem::create_directories(SystemPath(path), error);
+    if (error) Fail("create", path, error.value());
+}
+
+bool RemoveFile(std::string_view path) {
+    if (::unlink(SystemPath(path).c_str()) == 0) return true;
+    if (errno != ENOENT && errno != ENOTDIR) Fail("delete", path);
+    return false;
+}
+
+void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess access) {
+    const std::string target = SystemPath(path);
+    // One fixed name per target, so that crashes cannot pile up leftovers.
+    const std::string temporary = target + std::string(TEMPORARY_SUFFIX);
+    ::unlink(temporary.c_str());
+
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    if (!file.IsOpen()) Fail("write", path);
+    if (!WriteAndFlush(file, content) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        Fail("write", path, code);
+    }
+    FlushFolderOf(target);
+}
+
+bool IsTemporaryFile(std::string_view path) {
+    return path.ends_with(TEMPORARY_SUFFIX);
+}
+
+bool EscapesRoot(std::string_view path) {
+    const auto segments = Split(path, "/\\");
+    return HasNul(path) || std::find(segments.begin(), segments.end(), "..") != segments.end();
+}
+
+}  // namespace pyrrin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+
+// Failures raise Io with the path and the system's reason. A path with a NUL in it names no file.
+
+namespace pyrrin {
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+
+Bytes ReadFile(std::string_view path);
+
+/// Also makes the missing folders above it.
+void CreateFolder(std::string_view path);
+
+/// False when there was no such file.
+bool RemoveFile(std::string_view path);
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// Writes a temporary file beside `path`, flushes it and renames it, so that a crash or a failure at any point
+/// leaves the old content or the new. The folder must exist.
+void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess access = FileAccess::Everyone);
+
+/// True for what an interrupted WriteFileAtomically leaves behind; listings should skip it.
+bool IsTemporaryFile(std::string_view path);
+
+/// True when a path has a ".." segment (between slashes or backslashes) or a NUL, so that it could lead out of
+/// the folder it is appended to.
+bool EscapesRoot(std::string_view path);
+
+}  // namespace pyrrin
