@@ -1,0 +1,224 @@
+#include "data/dictionary.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "base/unicode.h"
+
+namespace pyrrin {
+namespace {
+
+constexpr std::size_t MAX_UNINDEXED = 16;
+constexpr int MAX_RESERVE = 1 << 16;
+
+std::size_t HashKey(std::string_view key, bool ignoreCase) {
+    return ignoreCase ? TextHash()(ToUpper(key)) : TextHash()(key);
+}
+
+std::size_t HashKey(const SharedString& key, bool ignoreCase) {
+    return ignoreCase ? HashKey(key.View(), true) : key.Hash();
+}
+
+std::size_t HashKey(std::int32_t key, bool) {
+    return static_cast<std::uint32_t>(key) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+}
+
+template <class Text>
+bool SameKey(const SharedString& a, const Text& b, bool ignoreCase) {
+    return a == b || (ignoreCase && ToUpper(a.View()) == ToUpper(std::string_view(b)));
+}
+
+bool SameKey(std::int32_t a, std::int32_t b, bool) {
+    return a == b;
+}
+
+}  // namespace
+
+/// Open addressing over entry positions. A removed entry stays in the array, marked, until the next rebuild.
+template <class Key, class KeyView>
+struct Dictionary<Key, KeyView>::Index {
+    static constexpr std::uint32_t FREE = UINT32_MAX;
+
+    std::vector<std::uint32_t> slots;
+    std::vector<bool> removed;
+};
+
+template <class Key, class KeyView>
+Dictionary<Key, KeyView>::Dictionary() = default;
+
+template <class Key, class KeyView>
+Dictionary<Key, KeyView>::Dictionary(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) Set(entry.key, entry.value);
+}
+
+template <class Key, class KeyView>
+Dictionary<Key, KeyView>::Dictionary(const Dictionary& other)
+    : ignoreCase_(other.ignoreCase_),
+      count_(other.count_),
+      entries_(other.entries_),
+      index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+
+template <class Key, class KeyView>
+Dictionary<Key, KeyView>::~Dictionary() = default;
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Reserve(int count) {
+    if (count < 0) Raise(ErrorKind::InvalidArgument, "the capacity {} is negative", count);
+    entries_.reserve(static_cast<std::size_t>(std::min(count, MAX_RESERVE)));
+}
+
+template <class Key, class KeyView>
+const Value* Dictionary<Key, KeyView>::Find(KeyView key) const {
+    const std::size_t position = Locate(key);
+    return position == MISSING ? nullptr : &entries_[position].value;
+}
+
+template <class Key, class KeyView>
+Value Dictionary<Key, KeyView>::Query(KeyView key) const {
+    const Value* value = Find(key);
+    return value ? *value : Value();
+}
+
+template <class Key, class KeyView>
+Value Dictionary<Key, KeyView>::Get(KeyView key) const {
+    const Value* value = Find(key);
+    if (!value) Raise(ErrorKind::KeyNotFound, "the key '{}' was not found", key);
+    return *value;
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Set(Key key, Value value) {
+    ++version_;
+    if (const std::size_t position = PositionOf(key); position != MISSING) {
+        entries_[position].value = std::move(value);
+    } else {
+        Append(std::move(key), std::move(value));
+    }
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Add(Key key, Value value) {
+    if (PositionOf(key) != MISSING) {
+        Raise(ErrorKind::InvalidArgument, "the key '{}' has already been added", KeyView(key));
+    }
+    ++version_;
+    Append(std::move(key), std::move(value));
+}
+
+template <class Key, class KeyView>
+bool Dictionary<Key, KeyView>::Remove(KeyView key) {
+    const std::size_t position = Locate(key);
+    if (position == MISSING) return false;
+    // The value dies after the dictionary is whole again, because an opaque object's destructor may use it.
+    const Entry removed = std::move(entries_[position]);
+    ++version_;
+    --count_;
+    if (!index_) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+        return true;
+    }
+    index_->removed[position] = true;
+    if (static_cast<std::size_t>(count_) < entries_.size() / 2) Reindex();
+    return true;
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Clear() {
+    const std::vector<Entry> removed = std::exchange(entries_, {});
+    ++version_;
+    count_ = 0;
+    index_.reset();
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::RaiseChanged() {
+    Raise(ErrorKind::InvalidOperation, "the collection was changed while it was being enumerated");
+}
+
+template <class Key, class KeyView>
+std::size_t Dictionary<Key, KeyView>::NextPresent(std::size_t position) const {
+    while (position < entries_.size() && index_->removed[position]) ++position;
+    return position;
+}
+
+template <class Key, class KeyView>
+std::size_t Dictionary<Key, KeyView>::Locate(KeyView key) const {
+    if constexpr (std::is_same_v<Key, SharedString>) {
+        // Short keys compare fastest in their stored form, but making one of a long text would allocate.
+        if (key.size() > SharedString::INLINE_CAPACITY) return PositionOf(key);
+    }
+    return PositionOf(Key(key));
+}
+
+template <class Key, class KeyView>
+template <class Probe>
+std::size_t Dictionary<Key, KeyView>::PositionOf(const Probe& key) const {
+    if (index_) return IndexedPositionOf(key);
+    for (const Entry& entry : entries_) {
+        if (SameKey(entry.key, key, ignoreCase_)) return static_cast<std::size_t>(&entry - entries_.data());
+    }
+    return MISSING;
+}
+
+template <class Key, class KeyView>
+template <class Probe>
+std::size_t Dictionary<Key, KeyView>::IndexedPositionOf(const Probe& key) const {
+    const std::size_t mask = index_->slots.size() - 1;
+    for (std::size_t slot = HashKey(key, ignoreCase_);; ++slot) {
+        const std::uint32_t position = index_->slots[slot & mask];
+        if (position == Index::FREE) return MISSING;
+        if (SameKey(entries_[position].key, key, ignoreCase_) && !index_->removed[position]) {
+            return position;
+        }
+    }
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
+    entries_.push_back({std::move(key), std::move(value)});
+    ++count_;
+    if (entries_.size() > (index_ ? index_->slots.size() / 2 : MAX_UNINDEXED)) {
+        Reindex();
+    } else if (index_) {
+        AddToIndex(entries_.size() - 1);
+    }
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::AddToIndex(std::size_t position) {
+    const std::size_t mask = index_->slots.size() - 1;
+    std::size_t slot = HashKey(entries_[position].key, ignoreCase_);
+    while (index_->slots[slot & mask] != Index::FREE) ++slot;
+    index_->slots[slot & mask] = static_cast<std::uint32_t>(position);
+}
+
+template <class Key, class KeyView>
+void Dictionary<Key, KeyView>::Reindex() {
+    if (index_) {
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < entries_.size(); ++position) {
+            if (!index_->removed[position]) entries_[kept++] = std::move(entries_[position]);
+        }
+        entries_.resize(kept);
+        index_.reset();
+    }
+    if (entries_.size() <= MAX_UNINDEXED) return;
+    auto index = std::make_unique<Index>();
+    index->slots.resize(std::bit_ceil(entries_.size() * 3), Index::FREE);
+    index->removed.resize(index->slots.size() / 2 + 1);
+    index_ = std::move(index);
+    for (std::size_t position = 0; position < entries_.size(); ++position) AddToIndex(position);
+}
+
+template class Dictionary<SharedString, std::string_view>;
+template class Dictionary<std::int32_t, std::int32_t>;
+
+StringDictPtr StringDict::IgnoringCase() {
+    auto dictionary = std::make_shared<StringDict>();
+    dictionary->ignoreCase_ = true;
+    return dictionary;
+}
+
+}  // namespace pyrrin
