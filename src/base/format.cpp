@@ -9,7 +9,7 @@ namespace pyrrin {
 namespace {
 
 [[noreturn]] void RaiseMalformed(std::string_view format, std::string_view reason) {
-    Raise(ErrorKind::Format, "{} in the format text \"{}\"", reason, format);
+    Raise(ErrorKind::NumberFormat, "{} in the format text \"{}\"", reason, format);
 }
 
 /// Cuts `text` at the first `separator` and gives what followed it.

@@ -89,7 +89,7 @@ T ParseNumber(std::string_view text) {
         Raise(ErrorKind::Overflow, "the number {} is out of range", text);
     }
     if (status != std::errc{}) {
-        Raise(ErrorKind::Format, "\"{}\" is not a valid number", text);
+        Raise(ErrorKind::NumberFormat, "\"{}\" is not a valid number", text);
     }
     return value;
 }
@@ -124,7 +124,7 @@ std::optional<bool> TryParseBool(std::string_view text) {
 bool ParseBool(std::string_view text) {
     const std::optional<bool> value = TryParseBool(text);
     if (!value) {
-        Raise(ErrorKind::Format, "\"{}\" is neither true nor false", text);
+        Raise(ErrorKind::NumberFormat, "\"{}\" is neither true nor false", text);
     }
     return *value;
 }

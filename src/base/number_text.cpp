@@ -23,7 +23,7 @@ struct LetterFormat {
 };
 
 [[noreturn]] void RaiseBadFormat(std::string_view format) {
-    Raise(ErrorKind::Format, "\"{}\" is not a format for this number", format);
+    Raise(ErrorKind::NumberFormat, "\"{}\" is not a format for this number", format);
 }
 
 /// Gives nothing for a picture.
