@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "data/dbase.h"
+#include "data/value_list.h"
 
 namespace pyrrin {
 
@@ -16,6 +18,20 @@ public:
 
     static DbasePtr NewRecord(std::size_t expectedCount) {
         return std::make_shared<Dbase>(static_cast<int>(std::min(expectedCount, MAX_TRUSTED_COUNT)));
+    }
+
+    /// An array of the results of `count` calls. Elements that can nest get their room only as they arrive.
+    template <class ReadElement>
+    static ValueListPtr FillArray(ValueKind kind, int count, ReadElement readElement) {
+        if (!CanBeNull(kind)) {
+            ValueListPtr array = ValueList::NewArray(kind, count);
+            for (int i = 0; i < count; ++i) array->Set(i, readElement());
+            return array;
+        }
+        std::vector<Value> elements;
+        elements.reserve(std::min(static_cast<std::size_t>(count), MAX_TRUSTED_COUNT));
+        for (int i = 0; i < count; ++i) elements.push_back(readElement());
+        return ValueList::ArrayOf(kind, std::move(elements));
     }
 
     /// For formats without counts. Rows are mostly alike, so each gets room for as much as the last one held.
