@@ -107,7 +107,7 @@ struct Assets {
     /// Gives the file path of the bundle with this name.
     using Locator = Callback<std::string(std::string_view)>;
 
-    /// At the start of the next frame, frees the loaded assets that nothing but the engine points at.
+    /// Over the next few frames, frees the loaded assets that nothing but the engine points at.
     static AsyncOperationPtr ReleaseUnreferenced();
 
     /// Where "bundle:asset" references of scenes and templates lead. The default is the package's "abs/NAME.ab".

@@ -139,6 +139,7 @@ private:
     friend class HookList;
     friend class SceneObject;
     friend class Timeline;
+    friend class TreeBuilder;
     friend class World;
 
     void SyncWithOwner();
@@ -152,6 +153,7 @@ private:
     std::vector<std::shared_ptr<struct Job>> jobs_;
     bool enabled_ = true;
     bool created_ = false;
+    bool creating_ = false;
     bool running_ = false;
     bool started_ = false;
     bool dying_ = false;

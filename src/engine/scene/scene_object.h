@@ -62,8 +62,8 @@ public:
 
     SceneObject* Parent() const { return parent_; }
 
-    /// Makes it the last child; null is the top of the scene. Raises InvalidOperation for a cycle, for a tree deeper
-    /// than MAX_NESTING and for a move into or out of a template.
+    /// A new parent gets it as its last child; null is the top of the scene. Raises InvalidOperation for a cycle, for a
+    /// tree deeper than MAX_NESTING and for a move into or out of a template.
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
 
     /// Hooks can change this list: to run any while going through it, go through a copy.
@@ -205,8 +205,9 @@ private:
     Component& Attach(const ComponentType& type);
     void UpgradeTransform();
     void RefreshActivity();
-    void MarkActivity();
+    void MarkActivity(std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());
+    void RunLastHooks();
     void Retire();
 
     std::string name_;
