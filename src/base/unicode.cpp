@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <cstring>
+
 namespace pyrrin {
 namespace {
 
@@ -17,7 +19,7 @@ bool IsLowSurrogate(char32_t unit) {
 }
 
 // Consumes the longest prefix that could begin a character, so that one fault gives one replacement.
-char32_t Decode(std::string_view text, std::size_t& position) {
+inline char32_t Decode(std::string_view text, std::size_t& position) {
     const auto lead = static_cast<std::uint8_t>(text[position++]);
     if (lead < 0x80) return lead;
     if (lead < 0xC2 || lead > 0xF4) return MALFORMED;
@@ -34,6 +36,19 @@ char32_t Decode(std::string_view text, std::size_t& position) {
         character = character << 6 | (byte & 0x3F);
     }
     return character;
+}
+
+bool StartsWithEightAscii(std::string_view text) {
+    std::uint64_t bytes = 0;
+    if (text.size() < sizeof bytes) return false;
+    std::memcpy(&bytes, text.data(), sizeof bytes);
+    return (bytes & 0x8080808080808080) == 0;
+}
+
+// The three-byte forms that need no range check, which is nearly all of Chinese.
+bool StartsWithPlainTriple(std::string_view text) {
+    const auto lead = static_cast<std::uint8_t>(text[0]);
+    return text.size() >= 3 && lead >= 0xE1 && lead <= 0xEC && (text[1] & 0xC0) == 0x80 && (text[2] & 0xC0) == 0x80;
 }
 
 template <class Mapping>
@@ -67,7 +82,9 @@ void AppendUtf8(std::string& text, char32_t character) {
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<std::uint8_t>(text[i]) < 0x80) {
-            ++i;
+            i += StartsWithEightAscii(text.substr(i)) ? 8 : 1;
+        } else if (StartsWithPlainTriple(text.substr(i))) {
+            i += 3;
         } else if (Decode(text, i) == MALFORMED) {
             return false;
         }

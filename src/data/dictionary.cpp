@@ -17,7 +17,7 @@ std::size_t HashKey(std::string_view key, bool ignoreCase) {
     return ignoreCase ? TextHash()(ToUpper(key)) : TextHash()(key);
 }
 
-std::size_t HashKey(const SharedString& key, bool ignoreCase) {
+inline std::size_t HashKey(const SharedString& key, bool ignoreCase) {
     return ignoreCase ? HashKey(key.View(), true) : key.Hash();
 }
 
@@ -26,8 +26,8 @@ std::size_t HashKey(std::int32_t key, bool) {
 }
 
 template <class Text>
-bool SameKey(const SharedString& a, const Text& b, bool ignoreCase) {
-    return a == b || (ignoreCase && ToUpper(a.View()) == ToUpper(std::string_view(b)));
+inline bool SameKey(const SharedString& a, const Text& b, bool ignoreCase) {
+    return a == b || (ignoreCase && EqualsIgnoreCase(a, b));
 }
 
 bool SameKey(std::int32_t a, std::int32_t b, bool) {
@@ -57,6 +57,7 @@ template <class Key, class KeyView>
 Dictionary<Key, KeyView>::Dictionary(const Dictionary& other)
     : ignoreCase_(other.ignoreCase_),
       count_(other.count_),
+      keyBits_(other.keyBits_),
       entries_(other.entries_),
       index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
 
@@ -91,7 +92,7 @@ Value Dictionary<Key, KeyView>::Get(KeyView key) const {
 template <class Key, class KeyView>
 void Dictionary<Key, KeyView>::Set(Key key, Value value) {
     ++version_;
-    if (const std::size_t position = PositionOf(key); position != MISSING) {
+    if (const std::size_t position = Admit(key); position != MISSING) {
         entries_[position].value = std::move(value);
     } else {
         Append(std::move(key), std::move(value));
@@ -100,7 +101,7 @@ void Dictionary<Key, KeyView>::Set(Key key, Value value) {
 
 template <class Key, class KeyView>
 void Dictionary<Key, KeyView>::Add(Key key, Value value) {
-    if (PositionOf(key) != MISSING) {
+    if (Admit(key) != MISSING) {
         Raise(ErrorKind::InvalidArgument, "the key '{}' has already been added", KeyView(key));
     }
     ++version_;
@@ -129,6 +130,7 @@ void Dictionary<Key, KeyView>::Clear() {
     const std::vector<Entry> removed = std::exchange(entries_, {});
     ++version_;
     count_ = 0;
+    keyBits_ = 0;
     index_.reset();
 }
 
@@ -175,9 +177,20 @@ std::size_t Dictionary<Key, KeyView>::IndexedPositionOf(const Probe& key) const 
     }
 }
 
+/// The position of a key that is about to be stored.
 template <class Key, class KeyView>
-void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
-    entries_.push_back({std::move(key), std::move(value)});
+inline std::size_t Dictionary<Key, KeyView>::Admit(const Key& key) {
+    if (index_) return IndexedPositionOf(key);
+    const std::uint64_t bit = std::uint64_t{1} << (HashKey(key, ignoreCase_) & 63);
+    return (std::exchange(keyBits_, keyBits_ | bit) & bit) != 0 ? PositionOf(key) : MISSING;
+}
+
+template <class Key, class KeyView>
+inline void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
+    // An empty entry has nothing to destroy, and building over it saves a second move of key and value.
+    Entry& entry = entries_.emplace_back();
+    std::construct_at(&entry.key, std::move(key));
+    std::construct_at(&entry.value, std::move(value));
     ++count_;
     if (entries_.size() > (index_ ? index_->slots.size() / 2 : MAX_UNINDEXED)) {
         Reindex();
@@ -204,7 +217,11 @@ void Dictionary<Key, KeyView>::Reindex() {
         entries_.resize(kept);
         index_.reset();
     }
-    if (entries_.size() <= MAX_UNINDEXED) return;
+    if (entries_.size() <= MAX_UNINDEXED) {
+        // Keys that came while there was an index have left no bits.
+        keyBits_ = UINT64_MAX;
+        return;
+    }
     auto index = std::make_unique<Index>();
     index->slots.resize(std::bit_ceil(entries_.size() * 3), Index::FREE);
     index->removed.resize(index->slots.size() / 2 + 1);

@@ -101,12 +101,15 @@ private:
     std::size_t PositionOf(const Probe& key) const;
     template <class Probe>
     std::size_t IndexedPositionOf(const Probe& key) const;
+    std::size_t Admit(const Key& key);
     void Append(Key&& key, Value&& value);
     void AddToIndex(std::size_t position);
     void Reindex();
 
     int count_ = 0;
     std::uint32_t version_ = 0;
+    /// One bit, chosen by hash, for each key added. A new key mostly needs no search to be told from the others.
+    std::uint64_t keyBits_ = 0;
     std::vector<Entry> entries_;
     std::unique_ptr<Index> index_;
 };

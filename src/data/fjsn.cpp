@@ -199,7 +199,7 @@ private:
             DbasePtr record = RecordBuilder::NewRecord(static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i) {
                 SharedString key = DeserializeRecordKey();
-                record->Set(std::move(key), DeserializeObject(objectType_));
+                record->Data()->Set(std::move(key), DeserializeObject(objectType_));
             }
             return record;
         }

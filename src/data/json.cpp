@@ -1,10 +1,17 @@
 #include "data/json.h"
 
+// The library's stacks add to a null pointer before their first allocation, which the sanitizer would report.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 
 #include <atomic>
 #include <charconv>
@@ -73,7 +80,8 @@ public:
     bool EndObject(std::size_t count) {
         const auto record = std::make_shared<Dbase>(static_cast<int>(count));
         const std::size_t first = stack_.size() - 2 * count;
-        for (std::size_t i = first; i < stack_.size(); i += 2) record->Set(stack_[i].Text(), std::move(stack_[i + 1]));
+        for (std::size_t i = first; i < stack_.size(); i += 2)
+            record->Data()->Set(stack_[i].Text(), std::move(stack_[i + 1]));
         return Leave(first, objects_ == Json::ObjectType::Record ? Value(record) : Value(record->Data()));
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -131,10 +132,11 @@ private:
     ValueListPtr ReadArray();
     int ReadEntryCount();
     SharedString ReadShareString();
+    SharedString ReadPlainKey();
 
     PacketReader& reader_;
-    /// The payload's own keys; an entry may be null.
-    std::vector<Value> shareStringList_;
+    /// The keys that every reader knows, then the payload's own, which may be null.
+    std::vector<std::optional<SharedString>> shareStringList_;
     bool useShareString_ = false;
     int depth_ = 0;
     RecordBuilder records_;

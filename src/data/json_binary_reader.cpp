@@ -9,6 +9,8 @@ namespace {
 
 using Prefix = PacketReader::Prefix;
 
+constexpr const auto& STATIC_KEYS = JsonBinaryWriter::STATIC_SHARE_STRINGS;
+
 struct ElementType {
     ValueKind kind;
     std::size_t leastBytes;
@@ -42,16 +44,16 @@ Value JsonBinaryReader::Decode() {
 
 void JsonBinaryReader::InitShareStringEnv() {
     useShareString_ = reader_.ReadBool();
-    shareStringList_.clear();
     if (!useShareString_) return;
 
     const std::int64_t rootLength = reader_.ReadUint32();
     const int root = reader_.Seek();
     reader_.SetSeek(root + rootLength);
     const int count = reader_.CheckCount(reader_.ReadVarLenUint32(), 2);
+    shareStringList_.assign(STATIC_KEYS.begin(), STATIC_KEYS.end());
     for (int i = 0; i < count; ++i) {
-        Value key = reader_.ReadStringValue(Prefix::Uint8);
-        if (i < JsonBinaryWriter::MAX_SHARE_STRING) shareStringList_.push_back(std::move(key));
+        const Value key = reader_.ReadStringValue(Prefix::Uint8);
+        if (i < JsonBinaryWriter::MAX_SHARE_STRING) shareStringList_.push_back(key.TryAs<SharedString>());
     }
     reader_.SetSeek(root);
 }
@@ -109,8 +111,8 @@ DbasePtr JsonBinaryReader::ReadDbase() {
     const NestingGuard nesting(depth_);
     DbasePtr record = RecordBuilder::NewRecord(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        SharedString key = ReadShareString();
-        record->Set(std::move(key), ReadValue());
+        SharedString key = useShareString_ ? ReadShareString() : ReadPlainKey();
+        record->Data()->Set(std::move(key), ReadValue());
     }
     return record;
 }
@@ -147,20 +149,20 @@ int JsonBinaryReader::ReadEntryCount() {
     return reader_.CheckCount(count, 2);
 }
 
-SharedString JsonBinaryReader::ReadShareString() {
-    if (!useShareString_) {
-        const std::optional<ByteSpan> bytes = reader_.ReadInPlace(Prefix::Uint8);
-        if (!bytes) RaiseNullKey();
-        return records_.Key(AsText(*bytes));
-    }
+inline SharedString JsonBinaryReader::ReadShareString() {
+    constexpr std::uint32_t FIRST_STATIC = JsonBinaryWriter::MAX_SHARE_STRING;
     const std::uint32_t index = reader_.ReadVarLenUint32();
-    if (index >= JsonBinaryWriter::MAX_SHARE_STRING) {
-        const auto& keys = JsonBinaryWriter::STATIC_SHARE_STRINGS;
-        return keys[CheckIndex(index - JsonBinaryWriter::MAX_SHARE_STRING, keys.size())];
-    }
-    const Value& key = shareStringList_[CheckIndex(index, shareStringList_.size())];
-    if (key.IsNull()) RaiseNullKey();
-    return key.Text();
+    const std::size_t position =
+        index >= FIRST_STATIC ? CheckIndex(index - FIRST_STATIC, STATIC_KEYS.size())
+                              : STATIC_KEYS.size() + CheckIndex(index, shareStringList_.size() - STATIC_KEYS.size());
+    if (!shareStringList_[position]) RaiseNullKey();
+    return *shareStringList_[position];
+}
+
+SharedString JsonBinaryReader::ReadPlainKey() {
+    const std::optional<ByteSpan> bytes = reader_.ReadInPlace(Prefix::Uint8);
+    if (!bytes) RaiseNullKey();
+    return records_.Key(AsText(*bytes));
 }
 
 }  // namespace pyrrin

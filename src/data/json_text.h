@@ -46,9 +46,24 @@ protected:
     /// Whether a trip through a double would change the number. Such a number gets no suffix.
     virtual bool InvalidIeee754(Decimal value) const;
 
-    void Append(std::string_view text) { writer_ += text; }
+    void Append(std::string_view text) { size_ += text.copy(Reserve(text.size()), text.size()); }
+    void Append(char c) {
+        *Reserve(1) = c;
+        ++size_;
+    }
 
 private:
+    char* Reserve(std::size_t count) {
+        if (count > writer_.size() - size_) writer_.resize(2 * (size_ + count));
+        return writer_.data() + size_;
+    }
+
+    template <class Number>
+    void AppendDigits(Number number);
+    template <class Number>
+    void AppendFloating(Number number, char suffix);
+    void AppendEscape(char c);
+
     void WriteValue(const Value& value);
     void WriteString(std::string_view text);
     void WriteDbase(const StringDict& entries);
@@ -57,7 +72,9 @@ private:
     template <class Items, class WriteItem>
     void WriteSeparated(char open, const Items& items, WriteItem writeItem, char close);
 
+    /// Holds `size_` characters, and keeps its room from one Encode to the next.
     std::string writer_;
+    std::size_t size_ = 0;
     int depth_ = 0;
 };
 

@@ -156,7 +156,7 @@ Value JsonTextReader::ParseObject() {
         SharedString name = records_.Key(ParseString());
         if (NextToken() != Token::Colon) RaiseAt("Expected colon at index ", tokenStart_ + 1);
         Type type;
-        record->Set(std::move(name), ParseValue(type));
+        record->Data()->Set(std::move(name), ParseValue(type));
     }
     records_.EndRecord(*record);
     return record;

@@ -1,5 +1,6 @@
 #include <fmt/compile.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,50 +12,52 @@
 namespace pyrrin {
 namespace {
 
+constexpr std::array<bool, 256> NEEDS_ESCAPE = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = c < ' ' || c == '"' || c == '\\' || c == '<';
+    return table;
+}();
+
+}  // namespace
+
+std::string JsonText::Serialize(const Value& v) {
+    // Growing a fresh buffer would take longer than filling it.
+    thread_local JsonTextWriter writer;
+    return writer.Encode(v);
+}
+
+std::string JsonTextWriter::Encode(const Value& value) {
+    size_ = 0;
+    WriteValue(value);
+    return writer_.substr(0, size_);
+}
+
 template <class Number>
-void AppendDigits(std::string& text, Number number) {
-    char digits[32];
-    text.append(digits, static_cast<std::size_t>(fmt::format_to(digits, FMT_COMPILE("{}"), number) - digits));
+void JsonTextWriter::AppendDigits(Number number) {
+    constexpr std::size_t LONGEST_NUMBER = 32;
+    char* start = Reserve(LONGEST_NUMBER);
+    size_ += static_cast<std::size_t>(fmt::format_to(start, FMT_COMPILE("{}"), number) - start);
 }
 
 /// The shortest digits that read back the same. Those without a point are read as an integer, which has no negative
 /// zero; from 1e16 up {fmt} uses an exponent, so they cannot wrap.
 template <class Number>
-void AppendFloating(std::string& text, Number number, char suffix) {
-    if (!std::isfinite(number)) {
-        text += "null";
-        return;
-    }
-    AppendDigits(text, number);
-    if (number == 0 && std::signbit(number)) text += ".0";
-    text += suffix;
+void JsonTextWriter::AppendFloating(Number number, char suffix) {
+    if (!std::isfinite(number)) return Append("null");
+    AppendDigits(number);
+    if (number == 0 && std::signbit(number)) Append(".0");
+    Append(suffix);
 }
 
-bool NeedsEscape(char c) {
-    return static_cast<unsigned char>(c) < ' ' || c == '"' || c == '\\' || c == '<';
-}
-
-void AppendEscape(std::string& text, char c) {
+void JsonTextWriter::AppendEscape(char c) {
     constexpr std::string_view CHARACTERS = "\b\t\n\f\r\"\\";
     constexpr std::string_view LETTERS = "btnfr\"\\";
-    text += '\\';
+    Append('\\');
     if (const std::size_t index = CHARACTERS.find(c); index != std::string_view::npos) {
-        text += LETTERS[index];
+        Append(LETTERS[index]);
     } else {
-        text += fmt::format("u{:04X}", static_cast<int>(c));
+        Append(fmt::format("u{:04X}", static_cast<int>(c)));
     }
-}
-
-}  // namespace
-
-std::string JsonText::Serialize(const Value& v) {
-    return JsonTextWriter().Encode(v);
-}
-
-std::string JsonTextWriter::Encode(const Value& value) {
-    writer_.clear();
-    WriteValue(value);
-    return std::move(writer_);
 }
 
 void JsonTextWriter::WriteBool(bool value) {
@@ -66,41 +69,41 @@ void JsonTextWriter::WriteChar(char16_t value) {
 }
 
 void JsonTextWriter::WriteInt8(std::int8_t value) {
-    AppendDigits(writer_, int{value});
+    AppendDigits(int{value});
 }
 
 void JsonTextWriter::WriteUint8(std::uint8_t value) {
-    AppendDigits(writer_, int{value});
+    AppendDigits(int{value});
 }
 
 void JsonTextWriter::WriteInt16(std::int16_t value) {
-    AppendDigits(writer_, int{value});
+    AppendDigits(int{value});
 }
 
 void JsonTextWriter::WriteUint16(std::uint16_t value) {
-    AppendDigits(writer_, int{value});
+    AppendDigits(int{value});
 }
 
 void JsonTextWriter::WriteInt32(std::int32_t value) {
-    AppendDigits(writer_, value);
+    AppendDigits(value);
 }
 
 void JsonTextWriter::WriteUint32(std::uint32_t value) {
-    AppendDigits(writer_, value);
-    if (!InvalidIeee754(Decimal(value))) writer_ += 'U';
+    AppendDigits(value);
+    if (!InvalidIeee754(Decimal(value))) Append('U');
 }
 
 void JsonTextWriter::WriteInt64(std::int64_t value) {
-    AppendDigits(writer_, value);
-    if (!InvalidIeee754(Decimal(value))) writer_ += 'L';
+    AppendDigits(value);
+    if (!InvalidIeee754(Decimal(value))) Append('L');
 }
 
 void JsonTextWriter::WriteUint64(std::uint64_t value) {
-    AppendDigits(writer_, value);
+    AppendDigits(value);
 }
 
 void JsonTextWriter::WriteFloat(float value) {
-    AppendFloating(writer_, value, 'F');
+    AppendFloating(value, 'F');
 }
 
 void JsonTextWriter::WriteFixedFloat(Float value) {
@@ -108,7 +111,7 @@ void JsonTextWriter::WriteFixedFloat(Float value) {
 }
 
 void JsonTextWriter::WriteDouble(double value) {
-    AppendFloating(writer_, value, 'D');
+    AppendFloating(value, 'D');
 }
 
 void JsonTextWriter::WriteDecimal(Decimal value) {
@@ -147,34 +150,34 @@ void JsonTextWriter::WriteValue(const Value& value) {
 }
 
 void JsonTextWriter::WriteString(std::string_view text) {
-    writer_ += '"';
+    Append('"');
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!NeedsEscape(text[i])) continue;
+        if (!NEEDS_ESCAPE[static_cast<unsigned char>(text[i])]) continue;
         Append(text.substr(runStart, i - runStart));
-        AppendEscape(writer_, text[i]);
+        AppendEscape(text[i]);
         runStart = i + 1;
     }
     Append(text.substr(runStart));
-    writer_ += '"';
+    Append('"');
 }
 
 template <class Items, class WriteItem>
 void JsonTextWriter::WriteSeparated(char open, const Items& items, WriteItem writeItem, char close) {
     const NestingGuard nesting(depth_);
-    writer_ += open;
+    Append(open);
     bool first = true;
     for (const auto& item : items) {
-        if (!std::exchange(first, false)) writer_ += ',';
+        if (!std::exchange(first, false)) Append(',');
         writeItem(item);
     }
-    writer_ += close;
+    Append(close);
 }
 
 void JsonTextWriter::WriteDbase(const StringDict& entries) {
     const auto writeMember = [this](const StringDict::Entry& entry) {
         WriteString(entry.key);
-        writer_ += ':';
+        Append(':');
         WriteValue(entry.value);
     };
     WriteSeparated('{', entries, writeMember, '}');
@@ -183,7 +186,7 @@ void JsonTextWriter::WriteDbase(const StringDict& entries) {
 void JsonTextWriter::WriteIntDictionary(const IntDict& dictionary) {
     const auto writeMember = [this](const IntDict::Entry& entry) {
         WriteString(std::to_string(entry.key));
-        writer_ += ':';
+        Append(':');
         WriteValue(entry.value);
     };
     WriteSeparated('{', dictionary, writeMember, '}');

@@ -1,5 +1,7 @@
 #include "data/packet_reader.h"
 
+#include <functional>
+
 #include "data/dbase.h"
 #include "data/json_binary.h"
 #include "data/value_list.h"
@@ -18,7 +20,7 @@ struct NamedType {
 template <auto READ>
 constexpr NamedType Scalar(std::string_view name) {
     using Result = std::invoke_result_t<decltype(READ), PacketReader&>;
-    return {name, KIND_OF<Result>, [](PacketReader& reader) { return Value((reader.*READ)()); }};
+    return {name, KIND_OF<Result>, [](PacketReader& reader) { return Value(std::invoke(READ, reader)); }};
 }
 
 template <Prefix PREFIX>

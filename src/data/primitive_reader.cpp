@@ -54,7 +54,8 @@ std::optional<ByteSpan> PrimitiveReader::ReadInPlace(Prefix prefix) {
 
 Value PrimitiveReader::ReadStringValue(Prefix prefix) {
     const std::optional<ByteSpan> bytes = ReadInPlace(prefix);
-    return bytes ? Value(SharedString::Decode(AsText(*bytes))) : Value();
+    if (!bytes) return nullptr;
+    return SharedString::Decode(AsText(*bytes));
 }
 
 int PrimitiveReader::CheckCount(std::uint32_t count, std::size_t width) const {
@@ -62,7 +63,7 @@ int PrimitiveReader::CheckCount(std::uint32_t count, std::size_t width) const {
     return static_cast<int>(count);
 }
 
-std::uint32_t PrimitiveReader::ReadLength(Prefix prefix) {
+inline std::uint32_t PrimitiveReader::ReadLength(Prefix prefix) {
     switch (prefix) {
     case Prefix::Uint8: return ReadUint8();
     case Prefix::Uint16: return ReadUint16();

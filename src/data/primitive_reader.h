@@ -96,16 +96,20 @@ protected:
 private:
     template <class T>
     T ReadBigEndian() {
+        const ByteSpan bytes = Take(sizeof(T));
         T value = 0;
-        for (const std::uint8_t byte : Take(sizeof(T))) value = static_cast<T>(value << 8 | byte);
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value << 8 | bytes[i]);
         return value;
     }
 
     template <class T>
     T ReadVarLen() {
         constexpr int BITS = sizeof(T) * 8;
-        T value = 0;
-        for (int shift = 0; shift < BITS; shift += 7) {
+        T value = ReadUint8();
+        if (value < 0x80) return value;
+        value &= 0x7F;
+        for (int shift = 7; shift < BITS; shift += 7) {
             const T byte = ReadUint8();
             value |= (byte & 0x7F) << shift;
             if (byte < 0x80) return value;

@@ -10,48 +10,26 @@ namespace pyrrin {
 /// The text follows the block in the same allocation.
 struct SharedString::Block {
     std::atomic<std::size_t> owners;
-    std::size_t size;
 
     char* Text() { return reinterpret_cast<char*>(this + 1); }
 };
 
-SharedString::SharedString(std::string_view text) {
-    if (text.size() <= INLINE_CAPACITY) {
-        text.copy(bytes_.data(), text.size());
-        bytes_.back() = static_cast<char>(text.size());
-        return;
-    }
-    auto* block = new (::operator new(sizeof(Block) + text.size())) Block{1, text.size()};
+SharedString::Words SharedString::NewBlock(std::string_view text) {
+    auto* block = new (::operator new(sizeof(Block) + text.size())) Block{1};
     text.copy(block->Text(), text.size());
-    std::memcpy(bytes_.data(), &block, sizeof(Block*));
-    bytes_.back() = SHARED_MARK;
+    return {reinterpret_cast<std::uintptr_t>(block), SHARED_MARK << LAST_BYTE_SHIFT | text.size()};
 }
 
-SharedString SharedString::Decode(std::string_view bytes) {
-    unsigned char allBits = 0;
-    for (const char byte : bytes) allBits |= static_cast<unsigned char>(byte);
-    if (allBits < 0x80 || IsValidUtf8(bytes)) return bytes;
-    return DecodeUtf8(AsBytes(bytes));
-}
-
-std::size_t SharedString::Hash() const {
-    if (IsShared()) return std::hash<std::string_view>()(SharedView());
-    std::uint64_t words[2];
-    std::memcpy(words, bytes_.data(), sizeof words);
-    std::uint64_t hash = words[0] * 0x9E3779B97F4A7C15;
-    hash = (hash ^ hash >> 32 ^ words[1]) * 0xD6E8FEB86659FD93;
-    return hash ^ hash >> 32;
+SharedString SharedString::Validate(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? SharedString(bytes) : SharedString(DecodeUtf8(AsBytes(bytes)));
 }
 
 SharedString::Block* SharedString::SharedBlock() const {
-    Block* block = nullptr;
-    std::memcpy(&block, bytes_.data(), sizeof(Block*));
-    return block;
+    return std::bit_cast<Block*>(static_cast<std::uintptr_t>(words_.first));
 }
 
 std::string_view SharedString::SharedView() const {
-    Block* block = SharedBlock();
-    return {block->Text(), block->size};
+    return {SharedBlock()->Text(), static_cast<std::size_t>(words_.second ^ SHARED_MARK << LAST_BYTE_SHIFT)};
 }
 
 void SharedString::Retain() const noexcept {
@@ -59,8 +37,12 @@ void SharedString::Retain() const noexcept {
 }
 
 void SharedString::Release() noexcept {
+    // Most texts have one owner, whom nobody can race, and a load costs far less than a locked subtraction.
     Block* block = SharedBlock();
-    if (block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) ::operator delete(block);
+    if (block->owners.load(std::memory_order_acquire) == 1 ||
+        block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        ::operator delete(block);
+    }
 }
 
 }  // namespace pyrrin
