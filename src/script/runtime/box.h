@@ -1,0 +1,65 @@
+#pragma once
+
+#include "script/runtime/state.h"
+
+namespace pyrrin::script {
+
+/// The content of every userdata in a domain. Scripts have no way to make a userdata of their own or to see a light
+/// one, so whatever has an address is a Box. A plain struct lies right behind its Box.
+struct Box {
+    const ClassInfo* info;
+    void* object;  ///< Null once the box is collected.
+    Anchor anchor;
+
+    bool IsAlive() const { return object && anchor.IsAlive(); }
+
+    /// Null for another class. Says nothing about life.
+    void* As(const std::type_info& native) const {
+        void* adjusted = object;
+        return info->native == &native || info->DistanceTo(native, adjusted) >= 0 ? adjusted : nullptr;
+    }
+    template <class T>
+    T* As() const {
+        return static_cast<T*>(As(typeid(T)));
+    }
+
+    /// A pointer to `part` that shares the ownership of the object; null when the box has no share to give.
+    std::shared_ptr<void> Share(void* part) const;
+};
+
+inline Box* ToBox(lua_State* lua, int index) {
+    return static_cast<Box*>(lua_touserdata(lua, index));
+}
+
+/// Null also when the instance is destroyed.
+inline Box* ToLiveBox(lua_State* lua, int index) {
+    Box* box = ToBox(lua, index);
+    return box && box->IsAlive() ? box : nullptr;
+}
+
+/// The live instance at `index` if it is a T, else null.
+template <class T>
+T* ToInstance(lua_State* lua, int index) {
+    const Box* box = ToLiveBox(lua, index);
+    return box ? box->As<T>() : nullptr;
+}
+
+inline bool IsPlainStruct(const ClassInfo& info) {
+    return info.kind == ClassKind::Struct && !info.clone;
+}
+
+/// Raises for a type that was never declared.
+const ClassInfo& ClassOf(lua_State* lua, const std::type_info& native);
+
+/// Pushes the one Lua value of an instance whose most derived class is `info`, or a copy of a struct.
+void PushInstance(lua_State* lua, const ClassInfo& info, void* object, Anchor anchor);
+
+std::shared_ptr<void> CopyToHeap(const ClassInfo& info, const void* object);
+
+/// What the first argument can promise for `part`; empty when nothing.
+Anchor AnchorWithinSelf(lua_State* lua, const void* part, Lender lender);
+
+void OpenBoxes(lua_State* lua);
+int CollectBox(lua_State* lua);
+
+}  // namespace pyrrin::script
