@@ -332,7 +332,8 @@ private:
     ClassBinder& AddField(std::string_view name, F Class::*inherited) {
         using Seen = std::conditional_t<WRITABLE, F, const F>;
         Seen T::*field = inherited;
-        Add(MemberKind::Property, name, Callable{thunks::GetField<T, Seen>, &ConvertOf<F>::TYPE, TYPES_OF<T>}.To(field));
+        Add(MemberKind::Property, name,
+            Callable{thunks::GetField<T, Seen>, &ConvertOf<F>::TYPE, TYPES_OF<T>}.To(field));
         if constexpr (std::is_copy_assignable_v<Seen> && !std::is_pointer_v<F> &&
                       ConvertOf<F>::TYPE.shape != Shape::Event) {
             declaration_.AddSetter(Callable{thunks::SetField<T, F>, &Convert<void>::TYPE, TYPES_OF<T, F>}.To(field));

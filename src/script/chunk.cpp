@@ -1,7 +1,8 @@
 #include "script/chunk.h"
 
-#include <charconv>
 #include <lua.hpp>
+
+#include <charconv>
 #include <memory>
 #include <set>
 
@@ -51,7 +52,8 @@ std::vector<Module> SplitModules(std::string_view chunk) {
         std::size_t size = 0;
         const auto [space, error] = std::from_chars(chunk.data() + HEADER.size(), end, size);
         chunk.remove_prefix(lineEnd + 1);
-        if (error != std::errc() || *space != ' ' || size >= chunk.size()) Raise(ErrorKind::BadData, "a module is cut short");
+        if (error != std::errc() || *space != ' ' || size >= chunk.size())
+            Raise(ErrorKind::BadData, "a module is cut short");
         modules.push_back({std::string(space + 1, end), std::string(chunk.substr(0, size))});
         chunk.remove_prefix(size + 1);
     }

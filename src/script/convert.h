@@ -373,7 +373,9 @@ struct ConvertMap {
 };
 
 template <class Map>
-requires requires { typename Map::mapped_type; }
+requires requires {
+    typename Map::mapped_type;
+}
 struct Convert<Map> : ConvertMap<Map, typename Map::key_type, typename Map::mapped_type> {};
 
 template <class Key, class Mapped>

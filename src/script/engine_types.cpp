@@ -7,7 +7,8 @@ namespace pyrrin::script {
 namespace {
 
 bool IsEntityAlive(const Anchor& anchor) {
-    const engine::EntityId id{static_cast<std::uint32_t>(anchor.ticket), static_cast<std::uint32_t>(anchor.ticket >> 32)};
+    const engine::EntityId id{static_cast<std::uint32_t>(anchor.ticket),
+                              static_cast<std::uint32_t>(anchor.ticket >> 32)};
     return engine::Entity::FromId(id) == anchor.subject;
 }
 

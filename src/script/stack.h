@@ -20,9 +20,9 @@ using ReferencePtr = std::shared_ptr<Reference>;
 /// Who vouches for an object that crosses by plain pointer or reference and has no owner of its own.
 enum class Lender {
     Nobody,
-    Self,       ///< The first argument, if the object lies within it.
-    SelfAlways, ///< The first argument, wherever the object lies.
-    Call,       ///< The caller of a callback, until the callback returns.
+    Self,        ///< The first argument, if the object lies within it.
+    SelfAlways,  ///< The first argument, wherever the object lies.
+    Call,        ///< The caller of a callback, until the callback returns.
 };
 
 }  // namespace pyrrin::script

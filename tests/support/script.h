@@ -54,7 +54,8 @@ public:
     testing::AssertionResult Fails(std::string_view source, std::string_view partOfMessage) {
         const testing::AssertionResult ran = Runs(source);
         if (ran) return testing::AssertionFailure() << "raised nothing";
-        if (std::string_view(ran.message()).find(partOfMessage) != std::string_view::npos) return testing::AssertionSuccess();
+        if (std::string_view(ran.message()).find(partOfMessage) != std::string_view::npos)
+            return testing::AssertionSuccess();
         return ran;
     }
 

@@ -187,7 +187,8 @@ void MakeClass(lua_State* lua, const ClassInfo& info) {
     Members members;
     Gather(State::Of(lua), info, true, members);
     // A class without a constructor does not inherit one.
-    if (const auto found = members.find("new"); found != members.end() && found->second->owner != &info) members.erase(found);
+    if (const auto found = members.find("new"); found != members.end() && found->second->owner != &info)
+        members.erase(found);
 
     void* memory = lua_newuserdatauv(lua, sizeof(Box) + sizeof(ClassRef), 0);
     new (memory) Box{&ClassOf(lua, typeid(ClassRef)), new (static_cast<Box*>(memory) + 1) ClassRef{&info}, {}};

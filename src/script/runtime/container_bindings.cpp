@@ -13,14 +13,14 @@ auto PairsOf(std::shared_ptr<Dictionary> dictionary) {
     using Key = decltype(Dictionary::Entry::key);
     std::vector<Key> keys;
     for (const auto& entry : Require(dictionary, "dictionary")) keys.push_back(entry.key);
-    return Iterator<Key, Value>([dictionary, keys = std::move(keys), next = std::size_t{0}]() mutable
-                     -> std::optional<std::pair<Key, Value>> {
-        while (next < keys.size()) {
-            const Key& key = keys[next++];
-            if (const Value* value = dictionary->Find(key)) return std::pair(key, *value);
-        }
-        return std::nullopt;
-    });
+    return Iterator<Key, Value>(
+        [dictionary, keys = std::move(keys), next = std::size_t{0}]() mutable -> std::optional<std::pair<Key, Value>> {
+            while (next < keys.size()) {
+                const Key& key = keys[next++];
+                if (const Value* value = dictionary->Find(key)) return std::pair(key, *value);
+            }
+            return std::nullopt;
+        });
 }
 
 template <class Dictionary, auto HALF>
@@ -65,7 +65,8 @@ void BindDictionary(Binder& lua, std::string_view name) {
         .Constructor(&FromTable<Dictionary, KIND, Key>)
         .From(&FromTable<Dictionary, KIND, Key>)
         .Pairs(&PairsOf<Dictionary>)
-        .Method("TryGetValue", [](const Dictionary& self, KeyView key) { return std::pair(self.ContainsKey(key), self.Query(key)); })
+        .Method("TryGetValue",
+                [](const Dictionary& self, KeyView key) { return std::pair(self.ContainsKey(key), self.Query(key)); })
         .Args("key");
 }
 
@@ -128,7 +129,8 @@ int IndexIn(const ValueList& list, Slot<Value> item) {
 
 ValueListPtr ListFromTable(Slot<std::vector<Value>> table) {
     const Value data = ReadData(table.lua, table.index);
-    if (!data.IsArrayOrList()) return ValueList::ListOf(stack::ReadValues(table.lua, table.index, Convert<ValueList>::TYPE));
+    if (!data.IsArrayOrList())
+        return ValueList::ListOf(stack::ReadValues(table.lua, table.index, Convert<ValueList>::TYPE));
     return ValueList::ListOf(data.ListRef().ElementKind(), data.ListRef().ToVector());
 }
 

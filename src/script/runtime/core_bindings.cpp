@@ -7,32 +7,37 @@ namespace pyrrin::script {
 namespace {
 
 constexpr std::pair<std::string_view, ValueKind> KINDS[] = {
-    {"any", ValueKind::Any},         {"bool", ValueKind::Bool},
-    {"char", ValueKind::Char},       {"int8", ValueKind::Int8},
-    {"uint8", ValueKind::Uint8},     {"int16", ValueKind::Int16},
-    {"uint16", ValueKind::Uint16},   {"int32", ValueKind::Int32},
-    {"uint32", ValueKind::Uint32},   {"int64", ValueKind::Int64},
-    {"uint64", ValueKind::Uint64},   {"float", ValueKind::Single},
-    {"double", ValueKind::Double},   {"Float", ValueKind::Fixed},
-    {"decimal", ValueKind::Decimal}, {"string", ValueKind::String},
-    {"Dbase", ValueKind::Record},    {"StringDict", ValueKind::StringDict},
+    {"any", ValueKind::Any},         {"bool", ValueKind::Bool},     {"char", ValueKind::Char},
+    {"int8", ValueKind::Int8},       {"uint8", ValueKind::Uint8},   {"int16", ValueKind::Int16},
+    {"uint16", ValueKind::Uint16},   {"int32", ValueKind::Int32},   {"uint32", ValueKind::Uint32},
+    {"int64", ValueKind::Int64},     {"uint64", ValueKind::Uint64}, {"float", ValueKind::Single},
+    {"double", ValueKind::Double},   {"Float", ValueKind::Fixed},   {"decimal", ValueKind::Decimal},
+    {"string", ValueKind::String},   {"Dbase", ValueKind::Record},  {"StringDict", ValueKind::StringDict},
     {"IntDict", ValueKind::IntDict},
 };
 
 std::string KindText(KindRef kind) {
     const bool isList = kind.kind == ValueKind::Array || kind.kind == ValueKind::List;
-    return isList ? fmt::format("{} of {}", KindName(kind.kind), KindName(kind.element)) : std::string(KindName(kind.kind));
+    return isList ? fmt::format("{} of {}", KindName(kind.kind), KindName(kind.element))
+                  : std::string(KindName(kind.kind));
 }
 
 void BindKind(Binder& lua) {
     lua.Struct<Marker>("Kind.Marker").Note("A value of exactly one kind, made by calling the kind: `Kind.int64(5)`.");
     auto kind = lua.Struct<KindRef>("Kind");
     kind.Note("The kinds of stored values. Pass one to a generic operation, or call it to mark a value.")
-        .Operator(Op::Call, [](KindRef self, Slot<Value> value) { return Marker{ReadAs(value.lua, value.index, self)}; })
+        .Operator(Op::Call,
+                  [](KindRef self, Slot<Value> value) { return Marker{ReadAs(value.lua, value.index, self)}; })
         .Operator(Op::Text, KindText)
-        .Function("array", [](KindRef element) { return KindRef{ValueKind::Array, element.kind}; })
+        .Function("array",
+                  [](KindRef element) {
+                      return KindRef{ValueKind::Array, element.kind};
+                  })
         .Args("element")
-        .Function("list", [](KindRef element) { return KindRef{ValueKind::List, element.kind}; })
+        .Function("list",
+                  [](KindRef element) {
+                      return KindRef{ValueKind::List, element.kind};
+                  })
         .Args("element")
         .Constant("bytes", KindRef{ValueKind::Array, ValueKind::Uint8})
         .From([](ClassRef bound) {
@@ -85,8 +90,12 @@ void BindCore(Binder& lua) {
     lua.Class<OpaqueObject>("Opaque").Note("A native value that a script can only pass on.");
     lua.Class<Reference, OpaqueObject>("Opaque.Foreign")
         .Note("A table or function of another stage. It can be read and called.")
-        .Operator(Op::Call, [](Reference& self, const Rest<>& arguments) { return Object(self.shared_from_this()).Call<Value>(arguments); })
-        .Indexer([](Reference& self, std::string_view name) { return Object(self.shared_from_this()).Get<Value>(name); });
+        .Operator(Op::Call,
+                  [](Reference& self, const Rest<>& arguments) {
+                      return Object(self.shared_from_this()).Call<Value>(arguments);
+                  })
+        .Indexer(
+            [](Reference& self, std::string_view name) { return Object(self.shared_from_this()).Get<Value>(name); });
     BindKind(lua);
     BindFile(lua);
     BindEvent(lua);

@@ -84,7 +84,9 @@ std::string DescribeMisfit(lua_State* lua, const Member& member, std::span<const
     const auto misfitAt = [&](const Overload& overload, int index) {
         return DescribeArgument(member, index, DescribeMismatch(lua, index, ParameterAt(overload, index)));
     };
-    const auto refusesSelf = [&](const Overload& overload) { return Cost(lua, 1, ParameterAt(overload, 1)) == NO_MATCH; };
+    const auto refusesSelf = [&](const Overload& overload) {
+        return Cost(lua, 1, ParameterAt(overload, 1)) == NO_MATCH;
+    };
     if (self && std::all_of(overloads.begin(), overloads.end(), refusesSelf)) return misfitAt(overloads[0], 1);
 
     const auto takesCount = [&](const Overload& overload) { return TakesCount(overload, count); };
@@ -99,7 +101,8 @@ std::string DescribeMisfit(lua_State* lua, const Member& member, std::span<const
     }
 
     std::string text = "no overload takes (";
-    for (int index = 1 + self; index <= count; ++index) text += (index > 1 + self ? ", " : "") + DescribeValue(lua, index);
+    for (int index = 1 + self; index <= count; ++index)
+        text += (index > 1 + self ? ", " : "") + DescribeValue(lua, index);
     text += "); expected";
     for (const Overload& overload : overloads) {
         const Type parameters{Shape::Tuple, false, nullptr, overload.parameters.subspan(self)};
@@ -109,7 +112,8 @@ std::string DescribeMisfit(lua_State* lua, const Member& member, std::span<const
 }
 
 std::string Blame(const Member& member, std::string_view problem) {
-    return fmt::format("{}{}{}: {}", member.owner ? member.owner->name : "", member.owner ? "." : "", member.name, problem);
+    return fmt::format("{}{}{}: {}", member.owner ? member.owner->name : "", member.owner ? "." : "", member.name,
+                       problem);
 }
 
 /// Everything but the call of a sole overload with exactly its arguments.
@@ -131,7 +135,8 @@ std::string DescribeFailure(lua_State* lua, const Member& member, std::span<cons
         lua_settop(lua, count);
         std::string problem = DescribeMisfit(lua, member, overloads);
         if (problem.empty()) {
-            problem = mismatch.index <= count ? DescribeArgument(member, mismatch.index, mismatch.what()) : mismatch.what();
+            problem =
+                mismatch.index <= count ? DescribeArgument(member, mismatch.index, mismatch.what()) : mismatch.what();
         }
         return Blame(member, problem);
     } catch (const std::exception& exception) {
@@ -167,7 +172,8 @@ const Overload* ChooseOverload(lua_State* lua, std::span<const Overload> overloa
         if (!TakesCount(overload, count)) continue;
         // The halves break ties in favour of the overload that takes the arguments just as they are.
         int cost = HasRest(overload) || count != FixedCount(overload);
-        for (int index = 1; index <= count && cost < bestCost; ++index) cost += 2 * Cost(lua, index, ParameterAt(overload, index));
+        for (int index = 1; index <= count && cost < bestCost; ++index)
+            cost += 2 * Cost(lua, index, ParameterAt(overload, index));
         if (cost < bestCost) {
             best = &overload;
             bestCost = cost;
@@ -186,7 +192,8 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
         const ScopeExit leave([&] { --state.nativeDepth; });
         const Overload* overload = overloads.data();
         int base = count;
-        if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) || overload->copiesTables) {
+        if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) ||
+            overload->copiesTables) {
             overload = Prepare(lua, overloads);
             base = lua_gettop(lua);
         }

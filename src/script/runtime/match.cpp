@@ -100,7 +100,8 @@ int MapCost(lua_State* lua, int index, const Type& type, bool mayConvert) {
     int worst = 0;
     stack::ReadEntries(lua, index, type, [&](lua_State*) {
         const int top = lua_gettop(lua);
-        worst = std::max({worst, Cost(lua, top - 1, *type.parts[0], false), Cost(lua, top, *type.parts[1], mayConvert)});
+        worst =
+            std::max({worst, Cost(lua, top - 1, *type.parts[0], false), Cost(lua, top, *type.parts[1], mayConvert)});
     });
     return worst < NO_MATCH ? 3 + std::min(worst, CONVERSION_COST + LOOSE_COST) : NO_MATCH;
 }
@@ -232,7 +233,8 @@ std::string DescribeValue(lua_State* lua, int index) {
 
     std::string name = luaL_typename(lua, index);
     luaL_checkstack(lua, 2, nullptr);
-    if (const int field = lua_istable(lua, index) ? luaL_getmetafield(lua, index, "__name") : LUA_TNIL; field != LUA_TNIL) {
+    if (const int field = lua_istable(lua, index) ? luaL_getmetafield(lua, index, "__name") : LUA_TNIL;
+        field != LUA_TNIL) {
         if (field == LUA_TSTRING) name = ToView(lua, -1);
         lua_pop(lua, 1);
     }

@@ -225,7 +225,8 @@ void Reserve(lua_State* lua, std::size_t count) {
 
 void PushReference(lua_State* lua, Reference* reference) {
     if (!reference) return PushNil(lua);
-    if (reference->state.get() != &State::Of(lua)) return PushShared(lua, reference->shared_from_this(), typeid(Reference));
+    if (reference->state.get() != &State::Of(lua))
+        return PushShared(lua, reference->shared_from_this(), typeid(Reference));
     lua_rawgeti(lua, LUA_REGISTRYINDEX, reference->key);
 }
 

@@ -38,12 +38,13 @@ public:
     std::shared_ptr<State> Adopt(std::unique_ptr<State> state) {
         orphans_->Destroy();
         std::erase_if(states_, [](const std::weak_ptr<State>& weak) { return weak.expired(); });
-        std::shared_ptr<State> shared(state.release(), [orphans = orphans_, home = std::this_thread::get_id()](State* last) {
-            std::unique_ptr<State> owned(last);
-            if (std::this_thread::get_id() == home) return;
-            const std::lock_guard lock(orphans->mutex);
-            orphans->states.push_back(std::move(owned));
-        });
+        std::shared_ptr<State> shared(state.release(),
+                                      [orphans = orphans_, home = std::this_thread::get_id()](State* last) {
+                                          std::unique_ptr<State> owned(last);
+                                          if (std::this_thread::get_id() == home) return;
+                                          const std::lock_guard lock(orphans->mutex);
+                                          orphans->states.push_back(std::move(owned));
+                                      });
         states_.push_back(shared);
         return shared;
     }
@@ -65,7 +66,8 @@ int RunEntry(lua_State* lua) {
         entry.body(lua);
     } catch (const Mismatch& mismatch) {
         // Further up it would be taken for a bad argument.
-        entry.failure = std::make_exception_ptr(Error(mismatch.Kind(), std::string("bad value from a script (") + mismatch.what() + ")"));
+        entry.failure = std::make_exception_ptr(
+            Error(mismatch.Kind(), std::string("bad value from a script (") + mismatch.what() + ")"));
     } catch (const std::exception&) {
         entry.failure = std::current_exception();
     }
@@ -125,7 +127,8 @@ void* State::Allocate(void* self, void* block, std::size_t oldSize, std::size_t 
 }
 
 void State::Enter(stack::Step body) {
-    if (std::this_thread::get_id() != thread_) Raise(ErrorKind::InvalidOperation, "scripts run on the main thread only");
+    if (std::this_thread::get_id() != thread_)
+        Raise(ErrorKind::InvalidOperation, "scripts run on the main thread only");
     if (!IsOpen()) Raise(ErrorKind::InvalidOperation, "the script domain is closed");
     const StackGuard guard;
     if (!lua_checkstack(lua_, 8)) Raise(ErrorKind::Script, "stack overflow");
@@ -195,7 +198,8 @@ ReferencePtr State::Refer(lua_State* lua, int index) {
     std::string origin = OriginOf(lua, index);
     lua_pushvalue(lua, index);
     const int key = luaL_ref(lua, LUA_REGISTRYINDEX);
-    auto reference = std::make_shared<Reference>(shared_from_this(), key, address, lua_type(lua, index), std::move(origin));
+    auto reference =
+        std::make_shared<Reference>(shared_from_this(), key, address, lua_type(lua, index), std::move(origin));
     references_[address] = reference;
     return reference;
 }

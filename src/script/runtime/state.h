@@ -1,8 +1,9 @@
 #pragma once
 
+#include <lua.hpp>
+
 #include <atomic>
 #include <deque>
-#include <lua.hpp>
 #include <memory>
 #include <mutex>
 #include <thread>

@@ -130,7 +130,8 @@ private:
             entries.emplace_back(std::move(key), Copy(top));
         });
         std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return a.first.IsString() ? a.first.Text().View() < b.first.Text().View() : a.first.ToInt64() < b.first.ToInt64();
+            return a.first.IsString() ? a.first.Text().View() < b.first.Text().View()
+                                      : a.first.ToInt64() < b.first.ToInt64();
         });
         return entries;
     }
@@ -141,7 +142,8 @@ private:
             for (auto& [key, value] : entries) record->Set(key.Text(), std::move(value));
             return record;
         }
-        if (!entries.empty() && (entries[0].first.ToInt64() != 1 || entries.back().first.ToInt64() != std::ssize(entries))) {
+        if (!entries.empty() &&
+            (entries[0].first.ToInt64() != 1 || entries.back().first.ToInt64() != std::ssize(entries))) {
             auto dictionary = std::make_shared<IntDict>();
             for (auto& [key, value] : entries) dictionary->Set(key.As<int>(), std::move(value));
             return dictionary;
@@ -191,7 +193,9 @@ ValueKind KindOf(const Type& type) {
     case Shape::Text: return ValueKind::String;
     case Shape::Optional: return type.parts[0]->shape == Shape::Text ? ValueKind::String : ValueKind::Any;
     case Shape::Object:
-        return type.native == &typeid(Dbase) ? ValueKind::Record : type.native == &typeid(Float) ? ValueKind::Fixed : ValueKind::Any;
+        return type.native == &typeid(Dbase)   ? ValueKind::Record
+               : type.native == &typeid(Float) ? ValueKind::Fixed
+                                               : ValueKind::Any;
     default: return ValueKind::Any;
     }
 }
@@ -224,12 +228,14 @@ Value ReadAs(lua_State* lua, int index, KindRef kind) {
     case ValueKind::String: return Read<std::string_view>(lua, index);
     case ValueKind::Decimal:
         if (lua_isinteger(lua, index)) return Decimal(lua_tointeger(lua, index));
-        return ToInstance<Decimal>(lua, index) ? Read<Decimal>(lua, index) : Decimal::FromDouble(Convert<double>::Read(lua, index));
+        return ToInstance<Decimal>(lua, index) ? Read<Decimal>(lua, index)
+                                               : Decimal::FromDouble(Convert<double>::Read(lua, index));
     case ValueKind::Record:
         return isTable ? TableCopier(lua).CopyAs<Dbase, SharedString>(index) : Read<DbasePtr>(lua, index);
     case ValueKind::StringDict:
         return isTable ? TableCopier(lua).CopyAs<StringDict, SharedString>(index) : Read<StringDictPtr>(lua, index);
-    case ValueKind::IntDict: return isTable ? TableCopier(lua).CopyAs<IntDict, int>(index) : Read<IntDictPtr>(lua, index);
+    case ValueKind::IntDict:
+        return isTable ? TableCopier(lua).CopyAs<IntDict, int>(index) : Read<IntDictPtr>(lua, index);
     case ValueKind::Array:
     case ValueKind::List: return ReadList(lua, index, kind);
     case ValueKind::Opaque: return stack::ReadValue(lua, index);
@@ -280,7 +286,8 @@ void stack::PushValue(lua_State* lua, const Value& value) {
 }
 
 Value stack::PopValue(lua_State* lua, const Type& type) {
-    const KindRef kind = type.shape == Shape::Bytes ? KindRef{ValueKind::Array, ValueKind::Uint8} : KindRef{KindOf(type)};
+    const KindRef kind =
+        type.shape == Shape::Bytes ? KindRef{ValueKind::Array, ValueKind::Uint8} : KindRef{KindOf(type)};
     const int top = lua_gettop(lua);
     Value value = kind.kind == ValueKind::Any ? ReadValue(lua, top) : ReadAs(lua, top, kind);
     lua_pop(lua, 1);
@@ -293,14 +300,16 @@ void stack::PushArray(lua_State* lua, std::vector<Value> elements, const Type& e
 
 void stack::PushDictionary(lua_State* lua, std::vector<Value> entries, const Type& map) {
     const auto fill = [&](auto dictionary, auto keyOf) {
-        for (std::size_t i = 0; i < entries.size(); i += 2) dictionary->Set(keyOf(entries[i]), std::move(entries[i + 1]));
+        for (std::size_t i = 0; i < entries.size(); i += 2)
+            dictionary->Set(keyOf(entries[i]), std::move(entries[i + 1]));
         PushValue(lua, dictionary);
     };
     if (map.parts[0]->shape == Shape::Text) {
         fill(std::make_shared<StringDict>(), [](const Value& key) { return key.Text(); });
     } else {
         fill(std::make_shared<IntDict>(), [](const Value& key) {
-            if (!std::in_range<std::int32_t>(key.ToInt64())) Raise(ErrorKind::Overflow, "the key {} is no int32", key.ToInt64());
+            if (!std::in_range<std::int32_t>(key.ToInt64()))
+                Raise(ErrorKind::Overflow, "the key {} is no int32", key.ToInt64());
             return static_cast<std::int32_t>(key.ToInt64());
         });
     }
