@@ -108,6 +108,7 @@ private:
     Token LookAhead();
     Token NextToken();
     void ConsumeToken() { lookAheadToken_ = Token::None; }
+    bool SkipChar(char c);
     bool SkipWord(std::string_view word);
     bool SkipToItem(Token close);
 

@@ -106,15 +106,22 @@ JsonTextReader::Token JsonTextReader::TakeNextToken() {
     Raise(ErrorKind::BadData, "Reached end of string unexpectedly at line {}", lineNo_);
 }
 
-JsonTextReader::Token JsonTextReader::LookAhead() {
+inline JsonTextReader::Token JsonTextReader::LookAhead() {
     if (lookAheadToken_ == Token::None) lookAheadToken_ = TakeNextToken();
     return lookAheadToken_;
 }
 
-JsonTextReader::Token JsonTextReader::NextToken() {
+inline JsonTextReader::Token JsonTextReader::NextToken() {
     const Token token = LookAhead();
     ConsumeToken();
     return token;
+}
+
+/// Spares the tokenizer for the punctuation of compact text. No token may be waiting.
+inline bool JsonTextReader::SkipChar(char c) {
+    const bool found = seek_ < jsonText_.size() && jsonText_[seek_] == c;
+    seek_ += found;
+    return found;
 }
 
 bool JsonTextReader::SkipWord(std::string_view word) {
@@ -125,6 +132,7 @@ bool JsonTextReader::SkipWord(std::string_view word) {
 
 /// Skips any number of commas. False, with the bracket consumed, when the container ends there.
 bool JsonTextReader::SkipToItem(Token close) {
+    SkipChar(',');
     while (LookAhead() == Token::Comma) ConsumeToken();
     if (lookAheadToken_ != close) return true;
     ConsumeToken();
@@ -154,7 +162,7 @@ Value JsonTextReader::ParseObject() {
     while (SkipToItem(Token::ObjectClose)) {
         if (NextToken() != Token::String) RaiseUnrecognizedToken();
         SharedString name = records_.Key(ParseString());
-        if (NextToken() != Token::Colon) RaiseAt("Expected colon at index ", tokenStart_ + 1);
+        if (!SkipChar(':') && NextToken() != Token::Colon) RaiseAt("Expected colon at index ", tokenStart_ + 1);
         Type type;
         record->Data()->Set(std::move(name), ParseValue(type));
     }
@@ -177,15 +185,18 @@ Value JsonTextReader::ParseArray(Type& type) {
 
 Value JsonTextReader::ParseNumber() {
     bool floating = false;
-    for (seek_ = tokenStart_; seek_ < jsonText_.size(); ++seek_) {
-        const char c = jsonText_[seek_];
+    std::size_t end = tokenStart_;
+    for (; end < jsonText_.size(); ++end) {
+        const char c = jsonText_[end];
+        if (IsAsciiDigit(c)) continue;
         if (c == '.' || c == 'e' || c == 'E') {
             floating = true;
-        } else if (!IsAsciiDigit(c) && c != '+' && c != '-') {
+        } else if (c != '+' && c != '-') {
             break;
         }
     }
-    const std::string_view text = jsonText_.substr(tokenStart_, seek_ - tokenStart_);
+    seek_ = end;
+    const std::string_view text = jsonText_.substr(tokenStart_, end - tokenStart_);
     const char suffix = seek_ < jsonText_.size() ? jsonText_[seek_] : '\0';
     if (suffix == 'D' || suffix == 'F' || suffix == 'L' || suffix == 'U') ++seek_;
 
