@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/singleton.h"
 #include "engine/assets/zip_archive.h"
+#include "platform/environment.h"
 
 namespace pyrrin::engine {
 namespace {
@@ -16,7 +17,7 @@ struct OpenPackage : Singleton<OpenPackage> {
 }  // namespace
 
 std::string PackagePath(std::string_view relative) {
-    return std::string(relative);
+    return Environment::I().streamingAssetsPath + "/" + std::string(relative);
 }
 
 std::optional<Bytes> ReadThroughArchive(std::string_view path) {

@@ -9,6 +9,7 @@
 #include "engine/assets/tree_builder.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_state.h"
+#include "platform/system_clock.h"
 
 namespace pyrrin::engine {
 namespace {
@@ -44,8 +45,8 @@ void HookList::Run(std::size_t hook, void (Component::*method)()) {
 }
 
 World::World() : state_(std::make_unique<State>()) {
-    state_->clock = [start = std::chrono::steady_clock::now()] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state_->clock = [start = SystemClock::I().MonotonicTime()] {
+        return std::chrono::duration<double>(SystemClock::I().MonotonicTime() - start).count();
     };
 }
 

@@ -19,7 +19,7 @@ enum class Phase { Input, Sequences, CanvasUpdate, Draw, Present };
 /// Owns every scene object and runs the frame. Main thread only.
 class World : public Singleton<World, ShutdownPhase::Scenes> {
 public:
-    /// Seconds since start-up.
+    /// Seconds since start-up. The default follows SystemClock.
     using Clock = Callback<double()>;
 
     World();

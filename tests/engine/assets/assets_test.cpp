@@ -3,6 +3,7 @@
 #include "engine/assets/zip_archive.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/state_components.h"
+#include "platform/environment.h"
 #include "support/console.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
@@ -45,6 +46,10 @@ struct Holder : Component {
     Prototype cell;
     bool hadLightWhenCreated = false;
 };
+
+std::string ZipOfText(const std::map<std::string, std::string>& files) {
+    return std::string(AsText(ZipOf(files)));
+}
 
 class Assets : public testing::Test {
 protected:
@@ -154,8 +159,8 @@ TEST_F(Assets, UnloadingCanDestroyWhatWasLoaded) {
 }
 
 TEST_F(Assets, LoadOverFramesOrAtOnceFromInsideThePackage) {
-    const Bytes shop = ZipOf({{"a.txt", "text"}});
-    const std::string package = folder.Write("game.zip", ZipOf({{"assets/abs/shop.ab", std::string(AsText(shop))}}));
+    const std::string package =
+        folder.Write("game.zip", ZipOf({{"assets/abs/shop.ab", ZipOfText({{"a.txt", "text"}})}}));
     const BundleRequestPtr opening = Bundle::LoadFromFileAsync(package + "/assets/abs/shop.ab");
     EXPECT_FALSE(opening->IsDone());
     Step();
@@ -165,6 +170,36 @@ TEST_F(Assets, LoadOverFramesOrAtOnceFromInsideThePackage) {
     EXPECT_FALSE(all->IsDone());
     EXPECT_THAT(all->Result(), ElementsAre(opening->Result()->LoadAsync("a")->Result()));
     EXPECT_FALSE(Bundle::LoadFromFile(package + "/assets/abs/other.ab"));
+}
+
+TEST_F(Assets, ASceneReplacesAllButTheSurvivorsUnlessItIsFaulty) {
+    const std::string package = ZipOfText({
+        {"assets/abs/texts.ab", ZipOfText({{"hello.txt", "hi"}})},
+        {"assets/scenes/Bad.json", R"({"objects": [{"components": {"Probe": {}}}, {"name": "b", "tag": 1}]})"},
+        {"assets/scenes/Game.json", R"({"objects": [
+            {"name": "new", "components": {"Probe": {}, "Holder": {"light": "/sky/sun", "text": "texts:hello"}}},
+            {"name": "sky", "children": [{"name": "sun", "components": {"Light": {}}}]}]})"},
+    });
+    Environment::I().streamingAssetsPath = folder.Write("game.zip", package) + "/assets";
+    MakeProbe("old").SetEnabled(false);
+    const Handle<SceneObject> survivor = SceneObject::Create("survivor");
+    survivor->SurviveSceneLoads();
+    Journal::Take();
+
+    for (const char* name : {"Bad", "Missing"}) {
+        World::I().LoadScene(name);
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Bad.json: b: tag"), HasSubstr("no scene named 'Missing'")));
+    World::I().LoadScene("Game");
+    EXPECT_EQ(Journal::Take(), "");
+    Step();
+    EXPECT_EQ(Journal::Take(), "old.destroyed new.created new.enabled");
+    ASSERT_EQ(World::I().Roots().size(), 3u);
+    EXPECT_TRUE(survivor);
+    const auto& holder = World::I().Roots()[1]->RequireComponent<Holder>();
+    EXPECT_EQ(holder.light->Name(), "sun");
+    EXPECT_EQ(holder.text->Text(), "hi");
 }
 
 TEST_F(Assets, DamageIsReportedByName) {

@@ -1,0 +1,91 @@
+#include "bindings/engine_references.h"
+#include "data/dictionary.h"
+#include "engine/scene/fields.h"
+#include "script/binder.h"
+
+namespace pyrrin {
+
+using engine::Component;
+using engine::FieldValue;
+
+template <>
+struct script::Convert<FieldValue> : Convert<Value> {
+    static void Push(lua_State* lua, const FieldValue& value, Lender) {
+        std::visit([&](const auto& content) { PushContent(lua, content); }, value.data);
+    }
+
+private:
+    template <class T>
+    static void PushContent(lua_State* lua, const T& content) {
+        Convert<T>::Push(lua, T(content), Lender::Nobody);
+    }
+    static void PushContent(lua_State* lua, std::monostate) { stack::PushNil(lua); }
+    static void PushContent(lua_State* lua, const FieldValue::Record& members) {
+        const DbasePtr record = Dbase::New();
+        for (const auto& [name, value] : members) record->Set(SharedString(name), ToValue(lua, value));
+        stack::PushValue(lua, record);
+    }
+};
+
+namespace {
+
+FieldValue ToFieldValue(const Value& value, int& depth);
+
+template <class Entries>
+FieldValue ToRecord(const Entries& entries, int& depth) {
+    FieldValue::Record members;
+    for (const auto& entry : entries) members.push_back({entry.key.ToString(), ToFieldValue(entry.value, depth)});
+    return {std::move(members)};
+}
+
+FieldValue ToFieldValue(const Value& value, int& depth) {
+    const NestingGuard guard(depth);
+    if (value.IsNull()) return {};
+    if (value.Is<bool>()) return {value.As<bool>()};
+    if (value.IsInteger()) return {value.ToInt64()};
+    if (value.IsNumber()) return {value.ToDouble()};
+    if (value.IsString()) return {value.As<std::string>()};
+    if (value.IsRecord()) return ToRecord(value.RecordRef(), depth);
+    if (value.Is<StringDictPtr>()) return ToRecord(value.StringDictRef(), depth);
+    if (value.IsArrayOrList()) {
+        FieldValue::List items;
+        for (const Value& item : value.ListRef()) items.push_back(ToFieldValue(item, depth));
+        return {std::move(items)};
+    }
+    if (const auto* vector = script::Unbox<Vector2>(value)) return {*vector};
+    if (const auto* vector = script::Unbox<Vector3>(value)) return {*vector};
+    if (const auto* color = script::Unbox<Color>(value)) return {*color};
+    if (const auto* rect = script::Unbox<Rect>(value)) return {*rect};
+    return {script::Convert<engine::ObjectRef>::From(value)};
+}
+
+const engine::ComponentSchema::FieldInfo& FieldOf(const Component& component, std::string_view name) {
+    const auto* field = component.Type().schema->FindField(name);
+    if (!field) Raise(ErrorKind::KeyNotFound, "{} has no member '{}'", component.Type().name, name);
+    return *field;
+}
+
+FieldValue GetField(Component& component, std::string_view name) {
+    return FieldOf(component, name).get(component);
+}
+
+void SetField(Component& component, std::string_view name, const Value& value) {
+    const auto& field = FieldOf(component, name);
+    try {
+        int depth = 0;
+        field.set(component, ToFieldValue(value, depth), engine::ReferenceResolver());
+    } catch (const Error& error) {
+        engine::detail::RaiseWithin(fmt::format("{}.{}", component.Type().name, name), error);
+    }
+}
+
+}  // namespace
+
+void BindComponentFields(script::Binder& lua) {
+    lua.Class<Component>("Component")
+        .Indexer(&GetField, &SetField)
+        .CopiesTables()
+        .Note("Any field that a scene file can set, under the same name. Lists and records are read as copies.");
+}
+
+}  // namespace pyrrin
