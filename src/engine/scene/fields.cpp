@@ -104,8 +104,8 @@ AssetPtr ReferenceResolver::ResolveAsset(std::string_view name, bool (*)(const A
     Raise(ErrorKind::KeyNotFound, "there is no asset '{}' of the kind needed", name);
 }
 
-template <PlainField T>
-T FieldCodec<T>::Read(const FieldValue& value, const ReferenceResolver&) {
+template <class T>
+T detail::ReadPlain(const FieldValue& value) {
     if (const T* same = value.As<T>()) return *same;
     if constexpr (std::is_same_v<T, Vector2>) {
         const Channels c = ReadChannels(value, 2, 2, {}, "[x, y]");
@@ -126,12 +126,12 @@ T FieldCodec<T>::Read(const FieldValue& value, const ReferenceResolver&) {
     }
 }
 
-template struct FieldCodec<bool>;
-template struct FieldCodec<std::string>;
-template struct FieldCodec<Vector2>;
-template struct FieldCodec<Vector3>;
-template struct FieldCodec<Color>;
-template struct FieldCodec<Rect>;
+template bool detail::ReadPlain(const FieldValue&);
+template std::string detail::ReadPlain(const FieldValue&);
+template Vector2 detail::ReadPlain(const FieldValue&);
+template Vector3 detail::ReadPlain(const FieldValue&);
+template Color detail::ReadPlain(const FieldValue&);
+template Rect detail::ReadPlain(const FieldValue&);
 
 Prototype FieldCodec<Prototype>::Read(const FieldValue& value, const ReferenceResolver& resolver) {
     const ObjectRef reference = value.Find("asset") ? ResolveReference(value, resolver, detail::Is<Template, Asset>)

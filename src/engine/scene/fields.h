@@ -46,6 +46,9 @@ namespace detail {
 /// Raises the error again with "`place`: " before its message.
 [[noreturn]] void RaiseWithin(std::string_view place, const Error& error);
 
+template <class T>
+T ReadPlain(const FieldValue& value);
+
 ObjectRef ReadReference(const FieldValue& value, const ReferenceResolver& resolver);
 Entity* ReadEntity(const FieldValue& value, const ReferenceResolver& resolver, bool (*accept)(const Entity&),
                    const std::type_info& type);
@@ -164,7 +167,7 @@ concept StructField = requires(Schema<T>& schema) {
 
 template <PlainField T>
 struct FieldCodec<T> {
-    static T Read(const FieldValue& value, const ReferenceResolver&);
+    static T Read(const FieldValue& value, const ReferenceResolver&) { return detail::ReadPlain<T>(value); }
     static FieldValue Write(const T& value) { return {value}; }
 };
 
