@@ -1,6 +1,6 @@
 #include "bindings/engine_references.h"
-#include "data/dictionary.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/value_conversion.h"
 #include "script/binder.h"
 
 namespace pyrrin {
@@ -29,29 +29,7 @@ private:
 
 namespace {
 
-FieldValue ToFieldValue(const Value& value, int& depth);
-
-template <class Entries>
-FieldValue ToRecord(const Entries& entries, int& depth) {
-    FieldValue::Record members;
-    for (const auto& entry : entries) members.push_back({entry.key.ToString(), ToFieldValue(entry.value, depth)});
-    return {std::move(members)};
-}
-
-FieldValue ToFieldValue(const Value& value, int& depth) {
-    const NestingGuard guard(depth);
-    if (value.IsNull()) return {};
-    if (value.Is<bool>()) return {value.As<bool>()};
-    if (value.IsInteger()) return {value.ToInt64()};
-    if (value.IsNumber()) return {value.ToDouble()};
-    if (value.IsString()) return {value.As<std::string>()};
-    if (value.IsRecord()) return ToRecord(value.RecordRef(), depth);
-    if (value.Is<StringDictPtr>()) return ToRecord(value.StringDictRef(), depth);
-    if (value.IsArrayOrList()) {
-        FieldValue::List items;
-        for (const Value& item : value.ListRef()) items.push_back(ToFieldValue(item, depth));
-        return {std::move(items)};
-    }
+FieldValue FromNative(const Value& value) {
     if (const auto* vector = script::Unbox<Vector2>(value)) return {*vector};
     if (const auto* vector = script::Unbox<Vector3>(value)) return {*vector};
     if (const auto* color = script::Unbox<Color>(value)) return {*color};
@@ -72,8 +50,7 @@ FieldValue GetField(Component& component, std::string_view name) {
 void SetField(Component& component, std::string_view name, const Value& value) {
     const auto& field = FieldOf(component, name);
     try {
-        int depth = 0;
-        field.set(component, ToFieldValue(value, depth), engine::ReferenceResolver());
+        field.set(component, engine::ToFieldValue(value, FromNative), engine::ReferenceResolver());
     } catch (const Error& error) {
         engine::detail::RaiseWithin(fmt::format("{}.{}", component.Type().name, name), error);
     }

@@ -13,6 +13,7 @@
 #pragma clang attribute pop
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -206,7 +207,9 @@ Value Json::Parse(std::string_view text, ObjectType objects) {
     const rapidjson::ParseResult result =
         rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
     if (result.IsError() && result.Code() != rapidjson::kParseErrorDocumentEmpty) {
-        Raise(ErrorKind::BadData, "malformed JSON at byte {}: {}", result.Offset(), GetParseError_En(result.Code()));
+        const std::string_view before = text.substr(0, result.Offset());
+        Raise(ErrorKind::BadData, "malformed JSON at byte {}: {} (line {})", result.Offset(),
+              GetParseError_En(result.Code()), std::count(before.begin(), before.end(), '\n') + 1);
     }
     // The library takes a NUL for the end of the text.
     if (stream.Tell() != text.size()) Raise(ErrorKind::BadData, "malformed JSON at byte {}: NUL", stream.Tell());

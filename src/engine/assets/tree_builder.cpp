@@ -1,9 +1,10 @@
 #include "engine/assets/tree_builder.h"
 
+#include "data/json.h"
 #include "engine/assets/bundle.h"
-#include "engine/assets/json_document.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/value_conversion.h"
 #include "engine/scene/world_state.h"
 
 namespace pyrrin::engine {
@@ -140,7 +141,7 @@ std::vector<SceneObject*> TreeBuilder::Build(std::string_view json, std::string_
                                              SceneObject* parent, Bundle* bundle) {
     TreeBuilder builder;
     Within(file, [&] {
-        const FieldValue document = ParseJsonDocument(json);
+        const FieldValue document = ToFieldValue(Json::Parse(json, Json::ObjectType::StringDict));
         if (isScene) {
             const FieldValue* objects = document.Find("objects");
             if (!objects) document.RaiseExpected("a record with \"objects\"");

@@ -93,7 +93,7 @@ TEST_F(Assets, AMistakeIsLocatedAndLeavesNothingBehind) {
         {R"("components": {"Gizmo": {}})", "a/b: components: there is no component type 'Gizmo'"},
         {R"("rect": {"pivot": [1]})", "a/b: RectTransform: pivot: expected [x, y]"},
         {R"("children": [3])", "a child of a/b: expected a record"},
-        {"\n\n?", "test: line 3"},
+        {"\n\n?", "(line 3)"},
         {R"("tag": )" + std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
     };
     for (const auto& [member, message] : cases) {
