@@ -21,6 +21,7 @@
 //         .Property<&RpcClient::Limit, &RpcClient::SetLimit>("Limit") // or (name, getter [, setter])
 //         .Function<&RpcClient::Create>("Create")         // static; .StaticProperty and .Constant likewise
 //         .Singleton();                                   // RpcClient.I
+//     lua.Class<Image, Graphic>("Image");                 // a component's declared fields come by themselves
 //     lua.Struct<Vector2>("Vector2").Constructor<float, float>().Arithmetic<Vector2>().Arithmetic<float>();
 //     lua.Static("DbaseExtension").Extension<&DbaseExtension::QueryInt>("QueryInt");      // also db:QueryInt(...)
 //     lua.Enum<EaseType>("Vorlo.EaseType", {{"linear", EaseType::Linear}});               // a dot nests
@@ -31,7 +32,7 @@
 // Parameters and results: bool, numbers (range-checked), char16_t, enumerations, strings, Bytes and ByteSpan, Value,
 // optional (nil; may be left out at the end), vector, span and maps (copies; `vector<T>&`, `span<T>` and `ValueList&`
 // are written back), Callback, Object (a script's table or function), ClassRef and KindRef (for generic operations),
-// Rest<T> (all remaining arguments), pair and tuple (several results). Pointers take nil, references do not.
+// RoutinePtr, Prototype, ObjectRef, Rest<T> (all remaining arguments), pair and tuple (several results). Pointers take nil, references do not.
 //
 // A Value parameter keeps a Lua table as it is, so that a script gets its own state back. Where the value is data to
 // store or encode, add .CopiesTables(). Unbox<T> takes a native instance out of a Value.
@@ -147,6 +148,9 @@ public:
     void AddExtension(std::string_view name, const Callable& callable);
     void AddConstant(std::string_view name, const Type& type, Constant value);
     void AddConversion(const Callable& callable);
+    /// Skips the fields that one of `bases`, which may hold nulls, has too.
+    void AddFields(const engine::ComponentType& type, const Type* self,
+                   std::initializer_list<const engine::ComponentType*> bases);
     void AddBase(const std::type_info& base, void* (*up)(void*), void* (*down)(void*));
 
     void SetDefaults(std::initializer_list<Constant> defaults);
@@ -368,6 +372,7 @@ public:
     Binder();
 
     /// Name only the bases that are bound themselves; members of the others can be declared on T.
+    /// The fields of a component's schema become properties, unless one of the same name is declared here.
     template <class T, class... Bases>
     ClassBinder<T> Class(std::string_view name) {
         const bool isNew = !surface_->Find(typeid(T));
@@ -375,6 +380,9 @@ public:
         (declaration.AddBase(typeid(Bases), Up<T, Bases>, DownOf<T, Bases>()), ...);
         declaration.Info().anchor = FindAnchor<T>;
         if constexpr (std::is_polymorphic_v<T>) declaration.Info().identify = Identify<T>;
+        if (const engine::ComponentType* component = isNew ? ComponentTypeOf<T>() : nullptr) {
+            declaration.AddFields(*component, &Convert<T>::TYPE, {ComponentTypeOf<Bases>()...});
+        }
         ClassBinder<T> binder(declaration);
         if (isNew) AddText(binder);
         return binder;
@@ -414,6 +422,15 @@ public:
 private:
     ClassDeclaration Declare(std::string_view name, ClassKind kind, const std::type_info* native, std::size_t size);
     static void AddEnumerator(ClassInfo& info, std::string_view name, std::int64_t value);
+
+    template <class T>
+    static const engine::ComponentType* ComponentTypeOf() {
+        if constexpr (std::is_base_of_v<engine::Component, T>) {
+            return &engine::ComponentType::Of<T>();
+        } else {
+            return nullptr;
+        }
+    }
 
     template <class T, class Base>
     static void* Up(void* object) {

@@ -1,15 +1,30 @@
 #include "script/engine_types.h"
 
-#include "engine/scene/routine.h"
+#include "engine/assets/template.h"
+#include "script/runtime/box.h"
 #include "script/runtime/match.h"
 
 namespace pyrrin::script {
 namespace {
 
+engine::Entity* PresentEntity(const Anchor& anchor) {
+    return engine::Entity::FromId({static_cast<std::uint32_t>(anchor.ticket), static_cast<std::uint32_t>(anchor.ticket >> 32)});
+}
+
 bool IsEntityAlive(const Anchor& anchor) {
-    const engine::EntityId id{static_cast<std::uint32_t>(anchor.ticket),
-                              static_cast<std::uint32_t>(anchor.ticket >> 32)};
-    return engine::Entity::FromId(id) == anchor.subject;
+    return PresentEntity(anchor) == anchor.subject;
+}
+
+/// Prefers the exact class, so that the common base need not be bound.
+template <class Base>
+void PushExact(lua_State* lua, const Base& object) {
+    if (!State::Of(lua).surface->Find(typeid(object))) return stack::PushPointer(lua, &object, typeid(Base), Lender::Nobody);
+    stack::PushPointer(lua, dynamic_cast<const void*>(&object), typeid(object), Lender::Nobody);
+}
+
+void PushEntity(lua_State* lua, const engine::Entity& entity) {
+    const auto* component = dynamic_cast<const engine::Component*>(&entity);
+    component ? PushExact(lua, *component) : PushExact(lua, entity);
 }
 
 bool IsAssetAlive(const Anchor& anchor) {
@@ -85,6 +100,61 @@ Anchor AnchorOf(const engine::Entity& entity) {
 Anchor AnchorOf(engine::Asset& asset, std::shared_ptr<void> owner) {
     if (!owner) owner = asset.weak_from_this().lock();
     return owner ? Anchor{std::move(owner), IsAssetAlive, &asset} : Anchor();
+}
+
+engine::Entity* EntityOf(const Box& box) {
+    return box.anchor.isAlive == IsEntityAlive && box.IsAlive() ? PresentEntity(box.anchor) : nullptr;
+}
+
+engine::AssetPtr AssetOf(const Box& box) {
+    if (box.anchor.isAlive != IsAssetAlive || !box.IsAlive()) return nullptr;
+    return {box.anchor.owner, static_cast<engine::Asset*>(const_cast<void*>(box.anchor.subject))};
+}
+
+bool FollowSuccessor(lua_State* lua, int index) {
+    Box& box = *ToBox(lua, index);
+    const bool wasComponent = box.object && box.anchor.isAlive == IsEntityAlive && box.info->Is(typeid(engine::Component));
+    const engine::Entity* successor = wasComponent ? PresentEntity(box.anchor) : nullptr;
+    if (!successor) return false;
+    PushEntity(lua, *successor);
+    box = *ToBox(lua, -1);
+    lua_getmetatable(lua, -1);
+    lua_setmetatable(lua, index);
+    lua_pop(lua, 1);
+    return true;
+}
+
+engine::ObjectRef Convert<engine::ObjectRef>::Read(lua_State* lua, int index) {
+    if (lua_isnoneornil(lua, index)) return {};
+    const Box* box = ToLiveBox(lua, index);
+    engine::ObjectRef reference = box ? engine::ObjectRef{EntityOf(*box), AssetOf(*box)} : engine::ObjectRef();
+    if (!reference) throw Mismatch(lua, index, Convert<engine::SceneObject>::TYPE);
+    return reference;
+}
+
+void Convert<engine::ObjectRef>::Push(lua_State* lua, const engine::ObjectRef& reference, Lender) {
+    if (!reference) return stack::PushNil(lua);
+    reference.entity ? PushEntity(lua, *reference.entity) : PushExact(lua, *reference.asset);
+}
+
+engine::Prototype Convert<engine::Prototype>::Read(lua_State* lua, int index) {
+    const Box* box = ToLiveBox(lua, index);
+    if (const auto source = std::dynamic_pointer_cast<engine::Template>(box ? AssetOf(*box) : nullptr)) return source;
+    return Convert<engine::SceneObject*>::Read(lua, index);
+}
+
+void Convert<engine::Prototype>::Push(lua_State* lua, const engine::Prototype& prototype, Lender lender) {
+    Convert<engine::SceneObject*>::Push(lua, prototype.Get(), lender);
+}
+
+void Convert<engine::Wait>::Push(lua_State* lua, engine::Wait wait, Lender) {
+    lua_pushnumber(lua, wait.seconds);
+    lua_yield(lua, 1);
+}
+
+const engine::ComponentType& ClassRef::AsComponent() const {
+    if (!info->component) Raise(ErrorKind::InvalidArgument, "{} is no component class", info->name);
+    return *info->component;
 }
 
 std::shared_ptr<engine::Routine> MakeRoutine(Object function, std::vector<Value> arguments) {

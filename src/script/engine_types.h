@@ -4,12 +4,13 @@
 #include <type_traits>
 
 #include "engine/assets/asset.h"
-#include "engine/scene/handle.h"
+#include "engine/scene/component.h"
 #include "script/convert.h"
 
 namespace pyrrin::engine {
-class Routine;
-}
+class Prototype;
+struct ObjectRef;
+}  // namespace pyrrin::engine
 
 namespace pyrrin::script {
 
@@ -38,6 +39,30 @@ struct Convert<engine::Handle<T>> : Convert<T*> {
     static void Push(lua_State* lua, engine::Handle<T> handle, Lender lender) {
         Convert<T*>::Push(lua, handle.Get(), lender);
     }
+};
+
+/// Takes a scene object or a template, and gives the object.
+template <>
+struct Convert<engine::Prototype> {
+    static constexpr Type TYPE = Convert<Value>::TYPE;
+
+    static engine::Prototype Read(lua_State* lua, int index);
+    static void Push(lua_State* lua, const engine::Prototype& prototype, Lender);
+};
+
+/// A scene object, a component, an asset or nil.
+template <>
+struct Convert<engine::ObjectRef> {
+    static constexpr Type TYPE = Convert<Value>::TYPE;
+
+    static engine::ObjectRef Read(lua_State* lua, int index);
+    static void Push(lua_State* lua, const engine::ObjectRef& reference, Lender);
+};
+
+/// A result that suspends the calling routine, as `coroutine.yield(seconds)` does.
+template <>
+struct Convert<engine::Wait> : Convert<void> {
+    static void Push(lua_State* lua, engine::Wait wait, Lender);
 };
 
 /// Runs a script function as a coroutine: `coroutine.yield()` waits a frame, `coroutine.yield(seconds)` that long.

@@ -75,6 +75,9 @@ struct ClassRef {
     const std::string& Name() const { return info->name; }
     bool operator==(const ClassRef&) const = default;
 
+    /// Raises InvalidArgument unless this is a component class.
+    const engine::ComponentType& AsComponent() const;
+
     /// Whether `object` is of this class. T is one of the class's bound bases, or the class itself.
     template <class T>
     bool IsInstance(const T& object) const {

@@ -14,6 +14,10 @@
 
 struct lua_State;
 
+namespace pyrrin::engine {
+struct ComponentType;
+}
+
 namespace pyrrin::script {
 
 enum class Shape : std::uint8_t {
@@ -95,6 +99,8 @@ struct Member {
     std::vector<Overload> overloads;  ///< Of a property: its getter.
     std::vector<Overload> setters;
     std::string note;
+    /// Taken from a component's schema, until a declaration of the same name replaces it.
+    bool isImplied = false;
 
     Member(const ClassInfo* owner, std::string_view name, MemberKind kind);
     Member(const Member&);
@@ -137,6 +143,8 @@ struct ClassInfo {
     std::vector<Overload> conversions;
     std::vector<Enumerator> enumerators;
     bool takesAnyNumber = false;
+    /// Of a component class.
+    const engine::ComponentType* component = nullptr;
 
     /// Of a struct that cannot be copied as plain bytes.
     std::shared_ptr<void> (*clone)(const void*) = nullptr;
@@ -178,6 +186,8 @@ private:
 
     std::deque<ClassInfo> classes_;
     std::unordered_map<const std::type_info*, ClassInfo*> byType_;
+    /// Instance and value of the properties that come from a component's schema.
+    std::deque<std::array<const Type*, 2>> signatures_;
 };
 
 using SurfacePtr = std::shared_ptr<const Surface>;

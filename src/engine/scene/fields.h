@@ -76,6 +76,7 @@ public:
         std::function<FieldValue(const Owner&)> get;
         std::function<void(Owner&, const FieldValue&, const ReferenceResolver&)> set;
         std::function<void(const Owner& from, Owner& to, const CloneMap&)> copy;
+        const std::type_info* type;
     };
 
     struct MessageInfo {
@@ -140,7 +141,7 @@ private:
                            },
                            [get, set](const Owner& from, Owner& to, const CloneMap& map) {
                                set(to, CloneField<T>(get(from), map));
-                           }});
+                           }, &typeid(T)});
         return *this;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/asset.h"
+#include "engine/scene/handle.h"
 #include "script/runtime/state.h"
 
 namespace pyrrin::script {
@@ -31,10 +33,13 @@ inline Box* ToBox(lua_State* lua, int index) {
     return static_cast<Box*>(lua_touserdata(lua, index));
 }
 
+/// Turns a box whose entity was replaced by another, as a Transform by a RectTransform, into a box of that one.
+bool FollowSuccessor(lua_State* lua, int index);
+
 /// Null also when the instance is destroyed.
 inline Box* ToLiveBox(lua_State* lua, int index) {
     Box* box = ToBox(lua, index);
-    return box && box->IsAlive() ? box : nullptr;
+    return box && (box->IsAlive() || FollowSuccessor(lua, index)) ? box : nullptr;
 }
 
 /// The live instance at `index` if it is a T, else null.
@@ -58,6 +63,10 @@ std::shared_ptr<void> CopyToHeap(const ClassInfo& info, const void* object);
 
 /// What the first argument can promise for `part`; empty when nothing.
 Anchor AnchorWithinSelf(lua_State* lua, const void* part, Lender lender);
+
+/// Both are null for a box of anything else, and for a dead one.
+engine::Entity* EntityOf(const Box& box);
+engine::AssetPtr AssetOf(const Box& box);
 
 void OpenBoxes(lua_State* lua);
 int CollectBox(lua_State* lua);

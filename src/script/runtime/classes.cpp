@@ -59,6 +59,14 @@ int CallEqual(lua_State* lua) {
     return overload ? Dispatch(lua, member, {overload, 1}) : 0;
 }
 
+/// An entity has two boxes when it has replaced another that a script held.
+int SameEntity(lua_State* lua) {
+    const Box* a = ToLiveBox(lua, 1);
+    const Box* b = ToLiveBox(lua, 2);
+    lua_pushboolean(lua, a && b && a->info == b->info && a->object == b->object);
+    return 1;
+}
+
 int DefaultText(lua_State* lua) {
     lua_pushfstring(lua, "%s: %p", DescribeValue(lua, 1).c_str(), lua_topointer(lua, 1));
     return 1;
@@ -88,8 +96,13 @@ int RaiseNoMember(lua_State* lua, const char* problem) {
 
 /// The upvalues are the table of members, the class and its indexer, if it has one.
 int CallIndexer(lua_State* lua, int count) {
-    const Member* indexer = Upvalue<Member>(lua, 3);
     lua_settop(lua, count);
+    if (!ToBox(lua, 1)->IsAlive() && FollowSuccessor(lua, 1)) {
+        if (count == 2) lua_gettable(lua, 1);
+        if (count == 3) lua_settable(lua, 1);
+        return 1;
+    }
+    const Member* indexer = Upvalue<Member>(lua, 3);
     const bool isName = lua_type(lua, 2) == LUA_TSTRING;
     const auto takesKey = [&](const Overload& overload) { return Cost(lua, 2, *overload.parameters[1]) != NO_MATCH; };
     if (!indexer || (isName && std::none_of(indexer->overloads.begin(), indexer->overloads.end(), takesKey))) {
@@ -171,9 +184,11 @@ void MakeMetatable(lua_State* lua, const ClassInfo& info) {
     Members members;
     Gather(State::Of(lua), info, false, members);
     const bool hasText = members.contains(OperatorName(Op::Text));
+    const bool hasEqual = members.contains(OperatorName(Op::Equal));
     PushTables(lua, info, std::move(members));
     lua_pop(lua, 1);
     const int metatable = lua_gettop(lua);
+    if (!hasEqual && info.Is(typeid(engine::Component))) SetFunction(lua, metatable, "__eq", SameEntity);
     if (hasText) {
         SetFunction(lua, metatable, "__concat", Concatenate);
     } else {

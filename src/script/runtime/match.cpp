@@ -73,7 +73,7 @@ int ScalarCost(lua_State* lua, int index, const Type& type) {
 
 int ObjectCost(lua_State* lua, int index, const Type& type, bool mayConvert) {
     if (const Box* box = ToBox(lua, index)) {
-        if (!box->IsAlive()) return NO_MATCH;
+        if (!ToLiveBox(lua, index)) return NO_MATCH;
         void* none = nullptr;
         const int distance = box->info->DistanceTo(*type.native, none);
         if (distance >= 0) return distance;
