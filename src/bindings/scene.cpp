@@ -127,7 +127,7 @@ void BindObjects(script::Binder& lua) {
         .Method<&SceneObject::SendMessage>("SendMessage")
         .Defaults(std::string())
         .Args("name, argument")
-        .Method("AddComponent", [](SceneObject& self, ClassRef type) { return &self.AddComponent(type.Name()); })
+        .Method("AddComponent", [](SceneObject& self, ClassRef type) { return &self.AddComponent(type.AsComponent()); })
         .Args("class")
         .Method("AddComponent", [](SceneObject& self, std::string_view name) { return &self.AddComponent(name); })
         .Args("typeName");

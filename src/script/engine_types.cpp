@@ -1,6 +1,5 @@
 #include "script/engine_types.h"
 
-#include "engine/assets/template.h"
 #include "script/runtime/box.h"
 #include "script/runtime/match.h"
 
@@ -135,16 +134,6 @@ engine::ObjectRef Convert<engine::ObjectRef>::Read(lua_State* lua, int index) {
 void Convert<engine::ObjectRef>::Push(lua_State* lua, const engine::ObjectRef& reference, Lender) {
     if (!reference) return stack::PushNil(lua);
     reference.entity ? PushEntity(lua, *reference.entity) : PushExact(lua, *reference.asset);
-}
-
-engine::Prototype Convert<engine::Prototype>::Read(lua_State* lua, int index) {
-    const Box* box = ToLiveBox(lua, index);
-    if (const auto source = std::dynamic_pointer_cast<engine::Template>(box ? AssetOf(*box) : nullptr)) return source;
-    return Convert<engine::SceneObject*>::Read(lua, index);
-}
-
-void Convert<engine::Prototype>::Push(lua_State* lua, const engine::Prototype& prototype, Lender lender) {
-    Convert<engine::SceneObject*>::Push(lua, prototype.Get(), lender);
 }
 
 void Convert<engine::Wait>::Push(lua_State* lua, engine::Wait wait, Lender) {

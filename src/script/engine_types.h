@@ -3,14 +3,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/assets/asset.h"
+#include "engine/assets/template.h"
 #include "engine/scene/component.h"
 #include "script/convert.h"
-
-namespace pyrrin::engine {
-class Prototype;
-struct ObjectRef;
-}  // namespace pyrrin::engine
 
 namespace pyrrin::script {
 
@@ -41,13 +36,12 @@ struct Convert<engine::Handle<T>> : Convert<T*> {
     }
 };
 
-/// Takes a scene object or a template, and gives the object.
 template <>
-struct Convert<engine::Prototype> {
-    static constexpr Type TYPE = Convert<Value>::TYPE;
-
-    static engine::Prototype Read(lua_State* lua, int index);
-    static void Push(lua_State* lua, const engine::Prototype& prototype, Lender);
+struct Convert<engine::Prototype> : Convert<engine::Handle<engine::SceneObject>> {
+    static engine::Prototype Read(lua_State* lua, int index) { return Convert<engine::SceneObject*>::Read(lua, index); }
+    static void Push(lua_State* lua, const engine::Prototype& prototype, Lender lender) {
+        Convert<engine::SceneObject*>::Push(lua, prototype.Get(), lender);
+    }
 };
 
 /// A scene object, a component, an asset or nil.

@@ -47,8 +47,8 @@ TEST(SceneBindings, ReachDeclaredFields) {
         equal(animator.states[0].length, 2)
         animator:Play("idle")
     )"));
-    EXPECT_TRUE(lua.Fails("light.color = true", "Light.color: expected"));
-    EXPECT_TRUE(lua.Fails("return light.colour", "Light has no member 'colour'"));
+    EXPECT_TRUE(lua.Fails("light.color = true", "Light.color: bad value (expected Color"));
+    EXPECT_TRUE(lua.Fails("return light.colour", "Light.colour does not exist"));
 }
 
 TEST(SceneBindings, RunRoutinesOnScaledTime) {
