@@ -1,7 +1,8 @@
 #include "script/binder.h"
 
-#include <cstring>
 #include <lua.hpp>
+
+#include <cstring>
 
 #include "bench/support/ratio.h"
 #include "script/domain.h"
@@ -75,14 +76,18 @@ Body ByHand(const char* source, Members members) {
 }
 
 double CountUpdateAllocations() {
-    const auto root = script::Domain(CounterSurface()).Compile("return {Update = function() end}", "root").Call<script::Object>();
+    const auto root =
+        script::Domain(CounterSurface()).Compile("return {Update = function() end}", "root").Call<script::Object>();
     root.CallMethod("Update");
     return static_cast<double>(test::AllocationsOf([&] { root.CallMethod("Update"); }).count);
 }
 
-const Ratio call("bound method call / hand-written C function", Bound(CALLS), ByHand(CALLS, Members::WithProperty), AtMost(1.5));
-const Ratio bareCall("bound method call / hand-written, class without properties", Bound(CALLS), ByHand(CALLS, Members::MethodsOnly), AtMost(1.5));
-const Ratio read("bound property read / hand-written C function", Bound(READS), ByHand(READS, Members::WithProperty), AtMost(1.5));
+const Ratio call("bound method call / hand-written C function", Bound(CALLS), ByHand(CALLS, Members::WithProperty),
+                 AtMost(1.5));
+const Ratio bareCall("bound method call / hand-written, class without properties", Bound(CALLS),
+                     ByHand(CALLS, Members::MethodsOnly), AtMost(1.5));
+const Ratio read("bound property read / hand-written C function", Bound(READS), ByHand(READS, Members::WithProperty),
+                 AtMost(1.5));
 const Figure update("allocations in a call of a script's Update", CountUpdateAllocations, AtMost(0));
 
 }  // namespace

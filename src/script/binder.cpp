@@ -33,9 +33,8 @@ std::string_view OperatorName(Op op) {
 }
 
 void ClassDeclaration::Add(MemberKind kind, std::string_view name, const Callable& callable) {
-    info_->members.remove_if([&](const Member& member) {
-        return member.isImplied && member.name == name && kind < MemberKind::Function;
-    });
+    info_->members.remove_if(
+        [&](const Member& member) { return member.isImplied && member.name == name && kind < MemberKind::Function; });
     Member& member = FindOrAdd(*info_, kind, name);
     member.overloads.push_back(ToOverload(callable));
     last_ = {&member, nullptr};

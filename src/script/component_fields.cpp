@@ -131,12 +131,16 @@ void ClassDeclaration::AddFields(const engine::ComponentType& type, const Type* 
                                  std::initializer_list<const engine::ComponentType*> bases) {
     info_->component = &type;
     for (const FieldInfo& field : type.schema->Fields()) {
-        const auto hasField = [&](const engine::ComponentType* base) { return base && base->schema->FindField(field.name); };
+        const auto hasField = [&](const engine::ComponentType* base) {
+            return base && base->schema->FindField(field.name);
+        };
         const auto isSame = [&](const Member& member) { return !member.IsStatic() && member.name == field.name; };
-        if (std::any_of(bases.begin(), bases.end(), hasField) || std::any_of(info_->members.begin(), info_->members.end(), isSame)) {
+        if (std::any_of(bases.begin(), bases.end(), hasField) ||
+            std::any_of(info_->members.begin(), info_->members.end(), isSame)) {
             continue;
         }
-        const Type& value = TypeAmong<bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Color, Rect>(*field.type);
+        const Type& value =
+            TypeAmong<bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Color, Rect>(*field.type);
         const std::span<const Type* const> signature = surface_->signatures_.emplace_back(std::array{self, &value});
         Add(MemberKind::Property, field.name, Callable{GetField, &value, signature.first(1)}.To(&field));
         AddSetter(Callable{SetField, &Convert<void>::TYPE, signature}.To(&field));

@@ -7,7 +7,8 @@ namespace pyrrin::script {
 namespace {
 
 engine::Entity* PresentEntity(const Anchor& anchor) {
-    return engine::Entity::FromId({static_cast<std::uint32_t>(anchor.ticket), static_cast<std::uint32_t>(anchor.ticket >> 32)});
+    return engine::Entity::FromId(
+        {static_cast<std::uint32_t>(anchor.ticket), static_cast<std::uint32_t>(anchor.ticket >> 32)});
 }
 
 bool IsEntityAlive(const Anchor& anchor) {
@@ -17,7 +18,8 @@ bool IsEntityAlive(const Anchor& anchor) {
 /// Prefers the exact class, so that the common base need not be bound.
 template <class Base>
 void PushExact(lua_State* lua, const Base& object) {
-    if (!State::Of(lua).surface->Find(typeid(object))) return stack::PushPointer(lua, &object, typeid(Base), Lender::Nobody);
+    if (!State::Of(lua).surface->Find(typeid(object)))
+        return stack::PushPointer(lua, &object, typeid(Base), Lender::Nobody);
     stack::PushPointer(lua, dynamic_cast<const void*>(&object), typeid(object), Lender::Nobody);
 }
 
@@ -112,7 +114,8 @@ engine::AssetPtr AssetOf(const Box& box) {
 
 bool FollowSuccessor(lua_State* lua, int index) {
     Box& box = *ToBox(lua, index);
-    const bool wasComponent = box.object && box.anchor.isAlive == IsEntityAlive && box.info->Is(typeid(engine::Component));
+    const bool wasComponent =
+        box.object && box.anchor.isAlive == IsEntityAlive && box.info->Is(typeid(engine::Component));
     const engine::Entity* successor = wasComponent ? PresentEntity(box.anchor) : nullptr;
     if (!successor) return false;
     PushEntity(lua, *successor);

@@ -32,8 +32,8 @@ struct Spelling {
 };
 
 constexpr Spelling OPERATORS[] = {
-    {"__add", "+"},  {"__sub", "-"},     {"__mul", "*"},    {"__div", "/"},         {"__mod", "%"},
-    {"__unm", "-"},  {"__eq", "=="},     {"__lt", "<"},     {"__le", "<="},         {"__len", "#"},
+    {"__add", "+"},   {"__sub", "-"},    {"__mul", "*"},        {"__div", "/"},       {"__mod", "%"},
+    {"__unm", "-"},   {"__eq", "=="},    {"__lt", "<"},         {"__le", "<="},       {"__len", "#"},
     {"__call", "()"}, {"__index", "[]"}, {"__newindex", "[]="}, {"__pairs", "pairs"}, {"__tostring", "tostring"},
 };
 
@@ -92,8 +92,10 @@ std::string Link(const std::string& name) {
 }
 
 std::string DescribeOverload(const Surface& surface, const Member& member, const Overload& overload) {
-    const std::string result = overload.result->shape == Shape::Nothing ? "" : ": " + surface.Describe(*overload.result);
-    if (member.IsProperty()) return fmt::format("`{}.{}{}`", member.IsStatic() ? member.owner->name : "", member.name, result);
+    const std::string result =
+        overload.result->shape == Shape::Nothing ? "" : ": " + surface.Describe(*overload.result);
+    if (member.IsProperty())
+        return fmt::format("`{}.{}{}`", member.IsStatic() ? member.owner->name : "", member.name, result);
 
     const std::string arguments = Join(ArgumentsOf(member, overload), ", ", [&](const Argument& argument) {
         const std::string text = (argument.name.empty() ? "" : argument.name + ": ") + surface.Describe(*argument.type);
@@ -102,7 +104,8 @@ std::string DescribeOverload(const Surface& surface, const Member& member, const
     for (const auto& [name, shown] : OPERATORS) {
         if (name == member.name) return fmt::format("operator `{}` on `({}){}`", shown, arguments, result);
     }
-    return fmt::format("`{}{}({}){}`", member.IsStatic() ? member.owner->name + "." : ":", member.name, arguments, result);
+    return fmt::format("`{}{}({}){}`", member.IsStatic() ? member.owner->name + "." : ":", member.name, arguments,
+                       result);
 }
 
 /// Of a property only the first getter is ever used.
@@ -116,13 +119,15 @@ void WriteClassPage(std::string& out, const Surface& surface, const ClassInfo& i
     if (!info.bases.empty()) facts.push_back("Derives from " + BaseNames(info, Link) + ".");
     if (!info.note.empty()) facts.push_back(info.note);
     if (!info.enumerators.empty()) {
-        facts.push_back(Join(info.enumerators, ", ", [](const Enumerator& item) { return fmt::format("`{}` = {}", item.name, item.value); }));
+        facts.push_back(Join(info.enumerators, ", ",
+                             [](const Enumerator& item) { return fmt::format("`{}` = {}", item.name, item.value); }));
     }
     out += fmt::format("\n## {}\n", info.name);
     if (!facts.empty()) out += "\n" + Join(facts, " ", [](const std::string& fact) { return fact; }) + "\n";
     if (!info.members.empty()) out += "\n";
     for (const Member* member : SortedMembers(info)) {
-        for (const Overload& overload : ShownOverloads(*member)) out += "- " + DescribeOverload(surface, *member, overload) + "\n";
+        for (const Overload& overload : ShownOverloads(*member))
+            out += "- " + DescribeOverload(surface, *member, overload) + "\n";
         if (member->IsProperty() && member->setters.empty()) out.insert(out.size() - 1, " (read only)");
         if (!member->note.empty()) out.insert(out.size() - 1, " — " + member->note);
     }
@@ -151,7 +156,8 @@ std::string Annotation(const Surface& surface, const Type& type, Direction direc
     case Shape::Sequence: return in ? "(" + part(0) + ")[]|List" : "List";
     case Shape::Map: return "table<" + part(0) + ", " + part(1) + ">";
     case Shape::Event: return "Event";
-    case Shape::Tuple: return Join(type.parts, ", ", [&](const Type* item) { return Annotation(surface, *item, direction); });
+    case Shape::Tuple:
+        return Join(type.parts, ", ", [&](const Type* item) { return Annotation(surface, *item, direction); });
     case Shape::Function: {
         int number = 0;
         const std::string parameters = Join(type.parts.subspan(1), ", ", [&](const Type* item) {
@@ -165,7 +171,9 @@ std::string Annotation(const Surface& surface, const Type& type, Direction direc
 
 bool IsKeyword(std::string_view name) {
     const std::vector<std::string_view> keywords = Split(
-        "and break do else elseif end false for function goto if in local nil not or repeat return then true until while", " ");
+        "and break do else elseif end false for function goto if in local nil not or repeat return then true until "
+        "while",
+        " ");
     return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
 }
 
@@ -178,26 +186,33 @@ void WriteFunction(std::string& out, const Surface& surface, const Member& membe
     int number = 0;
     const std::string names = Join(ArgumentsOf(member, overload), ", ", [&](const Argument& argument) {
         ++number;
-        std::string name = argument.name.empty() ? fmt::format("arg{}", number) : argument.name + (IsKeyword(argument.name) ? "_" : "");
+        std::string name = argument.name.empty() ? fmt::format("arg{}", number)
+                                                 : argument.name + (IsKeyword(argument.name) ? "_" : "");
         if (argument.type->shape == Shape::Rest) name = "...";
-        out += fmt::format("---@param {}{} {}\n", name, argument.mayBeLeftOut ? "?" : "", Annotation(surface, *argument.type, Direction::In));
+        out += fmt::format("---@param {}{} {}\n", name, argument.mayBeLeftOut ? "?" : "",
+                           Annotation(surface, *argument.type, Direction::In));
         return name;
     });
-    if (overload.result->shape != Shape::Nothing) out += "---@return " + Annotation(surface, *overload.result, Direction::Out) + "\n";
+    if (overload.result->shape != Shape::Nothing)
+        out += "---@return " + Annotation(surface, *overload.result, Direction::Out) + "\n";
     if (IsKeyword(member.name)) {
         out += fmt::format("{}{} = function({}) end\n", member.owner->name, FieldKey(member.name), names);
     } else {
-        out += fmt::format("function {}{}{}({}) end\n", member.owner->name, member.IsStatic() ? "." : ":", member.name, names);
+        out += fmt::format("function {}{}{}({}) end\n", member.owner->name, member.IsStatic() ? "." : ":", member.name,
+                           names);
     }
 }
 
 void WriteOperator(std::string& out, const Surface& surface, const Member& member, const Overload& overload) {
     const std::string result = Annotation(surface, *overload.result, Direction::Out);
-    const std::string operand = overload.parameters.size() > 1 ? Annotation(surface, *overload.parameters[1], Direction::In) : "";
-    const std::set<std::string_view> annotated = {"__add", "__sub", "__mul", "__div", "__mod", "__unm", "__len", "__call"};
+    const std::string operand =
+        overload.parameters.size() > 1 ? Annotation(surface, *overload.parameters[1], Direction::In) : "";
+    const std::set<std::string_view> annotated = {"__add", "__sub", "__mul", "__div",
+                                                  "__mod", "__unm", "__len", "__call"};
     if (member.name == INDEXER_READ) out += fmt::format("---@field [{}] {}\n", operand, result);
     if (annotated.contains(member.name) && overload.parameters[0]->native == member.owner->native) {
-        out += fmt::format("---@operator {}{}: {}\n", member.name.substr(2), operand.empty() ? "" : "(" + operand + ")", result);
+        out += fmt::format("---@operator {}{}: {}\n", member.name.substr(2), operand.empty() ? "" : "(" + operand + ")",
+                           result);
     }
 }
 
@@ -209,12 +224,15 @@ void WriteClassDefinition(std::string& out, const Surface& surface, const ClassI
         out += "}\n";
         return;
     }
-    out += fmt::format("---@class {}{}{}\n", info.name, info.bases.empty() ? "" : ": ", BaseNames(info, [](const std::string& name) { return name; }));
+    out += fmt::format("---@class {}{}{}\n", info.name, info.bases.empty() ? "" : ": ",
+                       BaseNames(info, [](const std::string& name) { return name; }));
     std::string functions;
     for (const Member* member : SortedMembers(info)) {
         for (const Overload& overload : ShownOverloads(*member)) {
             if (member->IsProperty()) {
-                out += fmt::format("---@field {} {}{}{}\n", FieldKey(member->name), Annotation(surface, *overload.result, Direction::Out), member->note.empty() ? "" : " ", member->note);
+                out += fmt::format("---@field {} {}{}{}\n", FieldKey(member->name),
+                                   Annotation(surface, *overload.result, Direction::Out),
+                                   member->note.empty() ? "" : " ", member->note);
             } else if (member->kind == MemberKind::Operator) {
                 WriteOperator(out, surface, *member, overload);
             } else {
@@ -230,7 +248,8 @@ void WriteClassDefinition(std::string& out, const Surface& surface, const ClassI
 std::string WriteReference(const Surface& surface) {
     const std::vector<const ClassInfo*> classes = SortedClasses(surface);
     std::string out = fmt::format(
-        "# Script reference\n\n{}\n[Writing scripts](writing-scripts.md) explains the conventions. An argument in brackets may "
+        "# Script reference\n\n{}\n[Writing scripts](writing-scripts.md) explains the conventions. An argument in "
+        "brackets may "
         "be left out, `T?` may be nil, and `T...` is any number of arguments.\n\n{}\n",
         ORIGIN, Join(classes, " ·\n", [](const ClassInfo* info) { return Link(info->name); }));
     for (const ClassInfo* info : classes) WriteClassPage(out, surface, *info);

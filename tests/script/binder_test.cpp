@@ -60,9 +60,17 @@ TEST_F(Binding, MistakesNameClassMemberPositionAndExpectation) {
 
 TEST_F(Binding, TheClosestOverloadWins) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "int32"},       {"1 << 40", "int64"},       {"Kind.int64(1)", "int64"}, {"1.0", "float"},
-        {"'1'", "string"},    {"Animal.new()", "Animal"}, {"Keeper.Adopt()", "Dog"},  {"{'a'}", "strings"},
-        {"true", "any"},      {"nil", "any"},             {"1, nil", "two"},
+        {"1", "int32"},
+        {"1 << 40", "int64"},
+        {"Kind.int64(1)", "int64"},
+        {"1.0", "float"},
+        {"'1'", "string"},
+        {"Animal.new()", "Animal"},
+        {"Keeper.Adopt()", "Dog"},
+        {"{'a'}", "strings"},
+        {"true", "any"},
+        {"nil", "any"},
+        {"1, nil", "two"},
     };
     for (const auto& [arguments, chosen] : cases) {
         EXPECT_EQ(lua.Eval<std::string>(fmt::format("Probe.Pick({})", arguments)), chosen) << arguments;

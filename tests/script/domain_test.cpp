@@ -57,7 +57,8 @@ TEST_F(ScriptDomain, ClassesInheritAndAreListed) {
     EXPECT_EQ(lua.domain.Globals().Get("tostring").Call<std::string>(leaf), "Leaf");
     EXPECT_FALSE(leaf.Get("Update"));
     EXPECT_EQ(lua.domain.Classes().size(), 4U);
-    EXPECT_THAT(lua.domain.Subclasses(lua.domain.FindClass("Game.Base")), ElementsAre(lua.domain.FindClass("Game.Leaf")));
+    EXPECT_THAT(lua.domain.Subclasses(lua.domain.FindClass("Game.Base")),
+                ElementsAre(lua.domain.FindClass("Game.Leaf")));
     EXPECT_RAISES(lua.domain.Instantiate("Game.Base"), ErrorKind::Script, "abstract");
     EXPECT_RAISES(lua.domain.Instantiate("Missing"), ErrorKind::KeyNotFound);
     EXPECT_TRUE(lua.Fails("class('Other')", "defined twice"));
@@ -86,7 +87,8 @@ TEST_F(ScriptDomain, WhatAnEarlierStageHandedOutStillWorks) {
         Zoo.I.star = Dog.new()
         Zoo.I.star.trick = function(x) return secret + x end
     )");
-    lua.Set("gift", test::Script(Surface()).Eval<Value>("{size = 3, Double = function(self) return 2 * self.size end}"));
+    lua.Set("gift",
+            test::Script(Surface()).Eval<Value>("{size = 3, Double = function(self) return 2 * self.size end}"));
     EXPECT_TRUE(lua.Runs("equal(secret, nil); equal(Zoo.I.star.trick(2), 42); equal(gift:Double(), 6)"));
 }
 

@@ -15,7 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Waypoint {
-    static void Declare(Schema<Waypoint>& schema) { schema.Field("at", &Waypoint::at).Field("pause", &Waypoint::pause); }
+    static void Declare(Schema<Waypoint>& schema) {
+        schema.Field("at", &Waypoint::at).Field("pause", &Waypoint::pause);
+    }
 
     Vector2 at;
     int pause = 0;

@@ -9,7 +9,9 @@
 int main(int argc, char** argv) {
     using namespace pyrrin;
     if (argc != 2 || argv[1][0] == '-') {
-        std::fputs("usage: pyrrin-reference FOLDER\nWrites script-reference.md and the editor definitions pyrrin.d.lua.\n", stderr);
+        std::fputs(
+            "usage: pyrrin-reference FOLDER\nWrites script-reference.md and the editor definitions pyrrin.d.lua.\n",
+            stderr);
         return 2;
     }
     const std::string folder = argv[1];

@@ -135,13 +135,13 @@ public:
 private:
     template <class T, class Get, class Set>
     Schema& Add(std::string name, Get get, Set set) {
-        fields_.push_back({std::move(name), [get](const Owner& owner) { return FieldCodec<T>::Write(get(owner)); },
-                           [set](Owner& owner, const FieldValue& value, const ReferenceResolver& resolver) {
-                               set(owner, FieldCodec<T>::Read(value, resolver));
-                           },
-                           [get, set](const Owner& from, Owner& to, const CloneMap& map) {
-                               set(to, CloneField<T>(get(from), map));
-                           }, &typeid(T)});
+        fields_.push_back(
+            {std::move(name), [get](const Owner& owner) { return FieldCodec<T>::Write(get(owner)); },
+             [set](Owner& owner, const FieldValue& value, const ReferenceResolver& resolver) {
+                 set(owner, FieldCodec<T>::Read(value, resolver));
+             },
+             [get, set](const Owner& from, Owner& to, const CloneMap& map) { set(to, CloneField<T>(get(from), map)); },
+             &typeid(T)});
         return *this;
     }
 
