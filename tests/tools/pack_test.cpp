@@ -9,7 +9,9 @@
 #include "engine/assets/zip_archive.h"
 #include "pack/atlas.h"
 #include "pack/content.h"
+#include "pack/keys.h"
 #include "script/chunk.h"
+#include "support/errors.h"
 #include "support/temp_folder.h"
 
 namespace pyrrin::test {
@@ -78,6 +80,19 @@ TEST(Pack, NamesTheFaultyFile) {
             EXPECT_THAT(error.what(), HasSubstr(message));
         }
     }
+}
+
+TEST(Keys, KeepThePrivateHalfPrivateAndAreNeverOverwritten) {
+    using std::filesystem::perms;
+    const TempFolder folder;
+    pack::WriteNewKeys(folder / "keys");
+    const std::string key = folder.Read("keys/private.xml");
+    EXPECT_THAT(key, HasSubstr("<Exponent>AQAB</Exponent><P>"));
+    EXPECT_THAT(folder.Read("keys/public.xml"), testing::EndsWith("</Exponent></RSAKeyValue>"));
+    EXPECT_EQ(std::filesystem::status(folder / "keys/private.xml").permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_RAISES(pack::WriteNewKeys(folder / "keys"), ErrorKind::Io, "exists already");
+    EXPECT_EQ(folder.Read("keys/private.xml"), key);
 }
 
 TEST(Atlas, GivesEachImageItsOwnPixelsAndMargin) {
