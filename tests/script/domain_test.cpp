@@ -160,6 +160,11 @@ TEST(ScriptLimits, RunawayScriptsRaiseAndTheDomainGoesOn) {
             end
             error(select(2, coroutine.close(last)), 0))",
          "stack overflow"},
+        {R"(local function f()
+                coroutine.wrap(function() local _ <close> = setmetatable({}, {__close = f}); error("again") end)()
+            end
+            f())",
+         "stack overflow"},
         {"coroutine.wrap(function() Probe.Call(coroutine.yield) end)()", "attempt to yield"},
         {"return ('x'):rep(1 << 30)", "not enough memory"},
         {"error(setmetatable({}, {__tostring = function() error({}) end}))", "stack traceback"},
