@@ -321,7 +321,9 @@ public:
 private:
     template <class... Args>
     static auto Make(Args... args) {
-        if constexpr (std::is_trivially_copyable_v<T>) {
+        if constexpr (std::is_aggregate_v<T>) {
+            return T{std::forward<Args>(args)...};
+        } else if constexpr (std::is_trivially_copyable_v<T>) {
             return T(std::forward<Args>(args)...);
         } else {
             return std::make_shared<T>(std::forward<Args>(args)...);

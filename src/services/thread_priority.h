@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pyrrin {
+
+enum class ThreadPriority { Lowest, BelowNormal, Normal, AboveNormal, Highest };
+
+}  // namespace pyrrin
