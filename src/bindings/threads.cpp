@@ -15,7 +15,11 @@ std::shared_ptr<ScriptThread> NewThread(std::string name, script::Object start, 
 
 void BindThreads(script::Binder& lua) {
     using enum ThreadPriority;
-    lua.Enum<ThreadPriority>("ThreadPriority", {{"Lowest", Lowest}, {"BelowNormal", BelowNormal}, {"Normal", Normal}, {"AboveNormal", AboveNormal}, {"Highest", Highest}});
+    lua.Enum<ThreadPriority>("ThreadPriority", {{"Lowest", Lowest},
+                                                {"BelowNormal", BelowNormal},
+                                                {"Normal", Normal},
+                                                {"AboveNormal", AboveNormal},
+                                                {"Highest", Highest}});
     // clang-format off
     lua.Static("ThreadUtil")
         .Function<&NewThread<false>>("New").Defaults(Normal).Args("name, start, priority")

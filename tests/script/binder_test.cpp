@@ -147,10 +147,11 @@ TEST_F(Binding, CallbacksOfEveryShapeCarryTheirArgumentsAndResults) {
     };
     const auto dog = std::make_shared<Dog>();
     const auto table = lua.Eval<script::Object>("{}");
-    std::apply([&](auto... samples) { (roundTrip(samples), ...); },
-               std::tuple(true, std::uint16_t{65535}, INT64_MIN, UINT64_MAX, 0.1f, 0.1, Mood::Angry, std::string("text"),
-                          std::optional<std::string>(), Bytes{0, 255}, Vector2{1, 2}, Value(7), Dbase::New(), dog, table,
-                          std::vector{table, table}, std::vector{Dbase::New(), DbasePtr()}, std::vector{dog}));
+    std::apply(
+        [&](auto... samples) { (roundTrip(samples), ...); },
+        std::tuple(true, std::uint16_t{65535}, INT64_MIN, UINT64_MAX, 0.1f, 0.1, Mood::Angry, std::string("text"),
+                   std::optional<std::string>(), Bytes{0, 255}, Vector2{1, 2}, Value(7), Dbase::New(), dog, table,
+                   std::vector{table, table}, std::vector{Dbase::New(), DbasePtr()}, std::vector{dog}));
     EXPECT_FALSE(lua.Eval<Callback<bool()>>("function() end")());
     EXPECT_EQ(lua.Eval<Action>("\nfunction() end").GetTarget()->Name(), "test.lua:2");
 }
