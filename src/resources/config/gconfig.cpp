@@ -1,0 +1,119 @@
+#include "resources/config/gconfig.h"
+
+#include "base/file.h"
+#include "data/serialize_util.h"
+#include "log/log_mgr.h"
+#include "platform/environment.h"
+#include "resources/config/table_shapes.h"
+#include "services/paths/asset_path.h"
+#include "services/security/security_util.h"
+
+namespace pyrrin {
+namespace {
+
+std::optional<Bytes> ReadLooseFile(const std::string& path) {
+    if (EscapesRoot(path)) return std::nullopt;
+    const bool needsConverting = path.ends_with(".xlsx") || path.ends_with(".json");
+    for (const std::string& file :
+         {needsConverting ? "" : GConfig::CfgsOfSourcePath() + path,
+          GConfig::CfgsOfBinaryTaiwanPath() + path + ".bytes", GConfig::CfgsOfBinaryPath() + path + ".bytes"}) {
+        if (FileExists(file)) return ReadFile(file);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string GConfig::CfgsOfSourcePath() {
+    return Environment::I().dataPath + "/Assets/CfgsOfSource/";
+}
+
+std::string GConfig::CfgsOfBinaryPath() {
+    return Environment::I().dataPath + "/Assets/Cfgs/";
+}
+
+std::string GConfig::CfgsOfBinaryTaiwanPath() {
+    return Environment::I().dataPath + "/Assets/CfgsOfTaiwan/";
+}
+
+std::optional<Bytes> GConfig::ReadBytes(std::string_view path) {
+    if (Environment::I().IsEditor()) {
+        if (std::optional<Bytes> loose = ReadLooseFile(std::string(path))) return loose;
+    }
+    const std::string folder = AssetPath::GetDirectoryName(path);
+    ResourceReference& bundle = ImportAssetBundle(folder.empty() ? "cfg0" : folder);
+    const auto text = bundle.Load<engine::TextAsset>(AssetPath::GetFileName(path));
+    if (!text) return std::nullopt;
+    return text->Content();
+}
+
+std::optional<std::string> GConfig::ReadString(std::string_view path, TextEncoding encoding) {
+    const std::optional<Bytes> bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeText(*bytes, encoding);
+}
+
+DbasePtr GConfig::ReadDbase(std::string_view path) {
+    const std::optional<Bytes> bytes = ReadBytes(path);
+    return bytes ? SerializeUtil::BinaryDeserialize<DbasePtr>(*bytes) : nullptr;
+}
+
+ValueListPtr GConfig::ReadListDbase(std::string_view path) {
+    const bool hasDot = path.find('.') != std::string_view::npos;
+    const std::optional<Bytes> bytes = ReadBytes(std::string(path) + (hasDot ? "" : ".xlsx"));
+    return bytes ? ValueList::ArrayOf(SerializeUtil::BinaryDeserialize<std::vector<DbasePtr>>(*bytes)) : nullptr;
+}
+
+StringDictPtr GConfig::ReadDictDbase(std::string_view path, std::string_view key) {
+    return TableShapes::Convert2StringDictDbase(ReadListDbase(path).get(), key);
+}
+
+IntDictPtr GConfig::ReadIntDictDbase(std::string_view path, std::string_view key) {
+    return TableShapes::Convert2IntDictDbase(ReadListDbase(path).get(), key);
+}
+
+ValueListPtr GConfig::ReadListDbase(ConfigPaths paths) {
+    std::vector<Value> rows;
+    for (const std::string& path : paths) {
+        const ValueListPtr table = ReadListDbase(path);
+        if (!table) continue;
+        for (Value row : *table) rows.push_back(std::move(row));
+    }
+    return ValueList::ArrayOf(ValueKind::Record, std::move(rows));
+}
+
+StringDictPtr GConfig::ReadDictDbase(ConfigPaths paths, std::string_view key) {
+    return TableShapes::Convert2StringDictDbase(ReadListDbase(paths).get(), key);
+}
+
+IntDictPtr GConfig::ReadIntDictDbase(ConfigPaths paths, std::string_view key) {
+    return TableShapes::Convert2IntDictDbase(ReadListDbase(paths).get(), key);
+}
+
+std::optional<Bytes> GConfig::ReadMixedEncBytes(std::string_view path) {
+    const std::optional<Bytes> bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    bool verified = false;
+    std::optional<Bytes> payload;
+    try {
+        payload = SecurityUtil::MixedDecrypt(*bytes, verified, std::nullopt);
+    } catch (const Error&) {
+        // Too damaged to be taken apart, which is a failed check like any other.
+    }
+    if (payload && verified) return payload;
+    LogMgr::I().Error("Check {0} failed.", path);
+    return std::nullopt;
+}
+
+ResourceReference& GConfig::ImportAssetBundle(std::string_view folder) {
+    auto known = allAssetBundle_.find(folder);
+    if (known == allAssetBundle_.end())
+        known = allAssetBundle_.emplace(folder, ResourceReference::Create(folder)).first;
+    return *known->second;
+}
+
+void GConfig::Dispose() {
+    for (const auto& [folder, bundle] : std::exchange(allAssetBundle_, {})) bundle->UnloadUntilNextUse(true);
+}
+
+}  // namespace pyrrin

@@ -1,0 +1,85 @@
+#include "support/content.h"
+#include "support/script.h"
+
+namespace pyrrin::test {
+namespace {
+
+struct ResourceBindings : testing::Test {
+    Content content;
+    Script lua;
+};
+
+TEST_F(ResourceBindings, FilesAndPackages) {
+    content.AddFile("properties.json", R"({"url": "here"})");
+    content.AddBundle("bag", {{"in/note.txt", "hello"}});
+    EXPECT_TRUE(lua.Runs(R"(
+        equal(GlobalData.Query("url"), "here")
+        GlobalData.V = 16
+        equal(GlobalData.Query("Ver"), 16)
+        equal(GFile.ReadBytes("missing"), nil)
+        equal(GFile.ReadString("properties.json"), GFile.ReadBytes("properties.json"))
+
+        local zip = ZipPackage.new(GFile.GetAssetBundlePath("Bag"))
+        equal(zip:GetFiles("", SearchOption.AllDirectories)[0], "in/note.txt")
+        equal(zip:GetFiles("out", SearchOption.AllDirectories), nil)
+        Resource.MountZip(Resource.MountPoint.TWO, GFile.GetAssetBundlePath("bag"), "in")
+        equal(Resource.ReadText("note.txt"), zip:ReadFile("in/note.txt"))
+        zip:Dispose()
+        assert(not zip:ExistFile("in/note.txt"))
+        equal(LzmaTool.UncompressBytes(LzmaTool.CompressBytes("a\0b")), "a\0b")
+    )"));
+}
+
+TEST_F(ResourceBindings, ACollectedHandleStillCounts) {
+    content.AddBundle("bag", {{"bag.txt", "hello"}});
+    EXPECT_TRUE(lua.Runs(R"(equal(ResourceReference.Create("bag"):LoadMainAsset().Text, "hello"))"));
+    lua.Collect();
+    EXPECT_TRUE(lua.Runs(R"(
+        equal(ResourceEx.UnloadUnusedAssets(), nil)
+        assert(ResourceEx.PreloadLoadAll("bag").IsDone)
+        equal(ResourceEx.LoadAllPermanent("bag")[0], ResourceEx.LoadMainAsset("bag"))
+        assert(ResourceEx.CleanAllResources())
+    )"));
+}
+
+TEST_F(ResourceBindings, TablesAndTexts) {
+    content.AddBundle("hero", {{"Tw.xlsx", R"([{"id": 2, "type": 1}, {"id": 3, "type": 1}])"}});
+    EXPECT_TRUE(lua.Runs(R"(
+        GConfigEx.SetCfgConvertDict({tw = {["hero/Hero"] = "hero/Tw"}}, "tw")
+        local rows = GConfigEx.ReadListDbase("hero/Hero", {"ignored"})
+        equal(GConfigEx.GroupBy(rows, "type")[1][1], rows[1])
+        equal(GConfigEx.ReadIntIntDictDbase({"hero/Hero"}, "type", "id")[1][3].id, 3)
+        local byId = GConfigEx.ReadIntDictDbase({"hero/Hero"}, "id", nil)
+        equal(GConfigEx.MaxKey(byId), 3)
+        equal(#GConfigEx.Select(byId, "id", {2, 9}), 1)
+        local slots = {}
+        equal(GConfigEx.OrderBy(rows, "id", slots), 3)
+        equal(slots[3], rows[0])
+
+        equal(Localize.Language, "cn")
+        equal(UCSUtil.FormatCountdown(65, true, "H:mm:ss"), "01:05")
+        equal(UCSUtil.GetFormatNumber(123456, "0.#"), "12.3万")
+    )"));
+}
+
+TEST_F(ResourceBindings, Saves) {
+    EXPECT_TRUE(lua.Runs(R"(
+        assert(LocalSave.Set("save", "level", 5))
+        equal(LocalSave.Get("save", "level", Kind.int32), 5)
+        equal(LocalSave.Get("save", "level", Kind.int64), 0)
+        assert(LocalSave.Set("save", "hero", {name = "a"}))
+        equal(LocalSave.GetDbase("save", "hero").name, "a")
+        assert(LocalSave.Set("save", "hero", nil))
+        equal(LocalSave.GetDbase("save", "hero"), nil)
+
+        equal(Persistence.GetAll("mail"), nil)
+        assert(Persistence.Set("mail", "raw", "a\0b"))
+        assert(Persistence.Set("mail", "gold", 7, Kind.int64))
+        equal(Persistence.Get("mail", "raw"), "a\0b")
+        equal(Persistence.GetAll("mail").raw, "a\0b")
+        equal(Persistence.GetAll("mail", Kind.int64).gold, 7)
+    )"));
+}
+
+}  // namespace
+}  // namespace pyrrin::test
