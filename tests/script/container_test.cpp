@@ -1,3 +1,4 @@
+#include "fixed/float.h"
 #include "script/binder.h"
 #include "support/script.h"
 
@@ -8,7 +9,13 @@ class ScriptData : public testing::Test {
 protected:
     ScriptData() { lua.domain.CollectAtEveryStep(); }
 
-    test::Script lua{Binder().Finish()};
+    static SurfacePtr Surface() {
+        Binder binder;
+        binder.Struct<Float>("Float").Constant("PI", Float::PI);
+        return std::move(binder).Finish();
+    }
+
+    test::Script lua{Surface()};
 };
 
 TEST_F(ScriptData, ValuesEnterARecordUnderTheirKind) {
@@ -21,6 +28,7 @@ TEST_F(ScriptData, ValuesEnterARecordUnderTheirKind) {
         {"Kind.float(0.5)", "float"},
         {"Kind.char('中')", "char"},
         {"Kind.decimal(1.5)", "decimal"},
+        {"Dbase.new({pi = Float.PI}).pi", "Float"},
         {"Kind.bytes('\\0\\255')", "uint8[]"},
         {"{1, 2}", "int32[]"},
         {"{1, 2.5}", "double[]"},
