@@ -29,6 +29,12 @@ struct Color32 {
     std::uint8_t b = 255;
     std::uint8_t a = 255;
 
+    /// From 0xRRGGBBAA.
+    static constexpr Color32 FromRgba(std::uint32_t rgba) {
+        const auto byte = [rgba](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
+        return {byte(24), byte(16), byte(8), byte(0)};
+    }
+
     constexpr bool operator==(const Color32&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/padding.h"
 
 // Throughout, axis 0 is the width and axis 1 the height.
 
@@ -15,20 +16,6 @@ struct LayoutSizes {
     float flexible = -1;  ///< Its weight when spare room is shared out.
 
     constexpr bool operator==(const LayoutSizes&) const = default;
-};
-
-/// Room along the four edges of a rectangle.
-struct Padding {
-    float left = 0;
-    float right = 0;
-    float top = 0;
-    float bottom = 0;
-
-    static void Declare(Schema<Padding>& schema);
-
-    constexpr float Leading(int axis) const { return axis == 0 ? left : top; }
-    constexpr float Total(int axis) const { return axis == 0 ? left + right : top + bottom; }
-    constexpr bool operator==(const Padding&) const = default;
 };
 
 /// A component that has a say in its object's size. It counts while it is active and enabled.

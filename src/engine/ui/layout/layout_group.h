@@ -3,26 +3,10 @@
 #include <algorithm>
 
 #include "base/vector.h"
+#include "engine/ui/alignment.h"
 #include "engine/ui/layout/layout.h"
 
 namespace pyrrin::engine {
-
-enum class ChildAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-constexpr auto EnumNames(ChildAlignment) {
-    return std::array{"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                      "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-}
 
 /// Arranges its active children that have a rectangle, anchoring them to its top-left corner, and asks for the room
 /// they need.
@@ -32,8 +16,8 @@ public:
 
     Padding GetPadding() const { return padding_; }
     void SetPadding(Padding value) { Change(padding_, value); }
-    ChildAlignment GetChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(ChildAlignment value) { Change(childAlignment_, value); }
+    Alignment GetChildAlignment() const { return childAlignment_; }
+    void SetChildAlignment(Alignment value) { Change(childAlignment_, value); }
 
     void MeasureLayout(int axis) final { sizes_[CheckIndex(axis, 2)] = MeasureMembers(axis); }
     LayoutSizes GetLayoutSizes(int axis) const final { return sizes_[CheckIndex(axis, 2)]; }
@@ -59,7 +43,7 @@ protected:
 
 private:
     Padding padding_;
-    ChildAlignment childAlignment_ = ChildAlignment::UpperLeft;
+    Alignment childAlignment_ = Alignment::UpperLeft;
     std::array<LayoutSizes, 2> sizes_;
 };
 
