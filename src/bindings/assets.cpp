@@ -1,7 +1,4 @@
 #include "engine/assets/bundle.h"
-#include "engine/render/shader.h"
-#include "engine/render/sprite.h"
-#include "engine/text/font.h"
 #include "script/binder.h"
 
 namespace pyrrin {
@@ -13,9 +10,6 @@ void BindAssets(script::Binder& lua) {
     lua.Class<TextAsset, Asset>("TextAsset")
         .Property<&TextAsset::Content>("Content")
         .Property<&TextAsset::Text>("Text");
-    lua.Class<Font, Asset>("Font");
-    lua.Class<Shader, Asset>("Shader");
-    lua.Class<Sprite, Asset>("Sprite");
     lua.Class<AsyncOperation>("AsyncOperation").Property<&AsyncOperation::IsDone>("IsDone");
 }
 

@@ -23,7 +23,7 @@ struct Sprites : testing::Test {
 
 TEST_F(Sprites, TheLastReleaseGivesTheBundleBack) {
     const auto bundle = ResourceReference::Create("ui_icons");
-    const auto sword = std::make_shared<engine::Sprite>("sword");
+    const auto sword = std::make_shared<engine::Sprite>(engine::Texture::White());
     bundle->Load<engine::Template>("Icons")->Root().RequireComponent<USpriteAtlas>().sprites.back()->sprite = sword;
     bundle->Dispose();
 

@@ -1,7 +1,7 @@
 #include "data/json.h"
-#include "engine/text/font.h"
 #include "resources/text/localize.h"
 #include "resources/text/ucs_util.h"
+#include "support/canvas.h"
 #include "support/console.h"
 #include "support/content.h"
 #include "support/errors.h"
@@ -35,8 +35,8 @@ TEST(Localize, PicksFontsByTheSelections) {
     content.AddBundle("fontselections", {{"fontselections.json", R"({"cn": "tw", "en": "absent", "fr": 1})"}});
     Localize::LoadLocalizeCfgs();
     const std::vector<engine::AssetPtr> assets{
-        std::make_shared<engine::Font>("MY"), std::make_shared<engine::Font>("MY_Tw"),
-        std::make_shared<engine::Font>("Other"), std::make_shared<engine::TextAsset>("MY", Bytes()), nullptr};
+        std::make_shared<test::FixedFont>("MY"), std::make_shared<test::FixedFont>("MY_Tw"),
+        std::make_shared<test::FixedFont>("Other"), std::make_shared<engine::TextAsset>("MY", Bytes()), nullptr};
     Localize::LoadAllFont(assets);
     EXPECT_EQ(Localize::GetLanguageFont(), assets[1]);
     for (const char* language : {"en", "fr", "de"}) {

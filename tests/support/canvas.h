@@ -23,7 +23,8 @@ private:
         const int width = character < 0x80 ? size / 2 : size;
         if (character == '_') return std::nullopt;
         if (character == ' ') return GlyphImage{static_cast<float>(width)};
-        return GlyphImage{static_cast<float>(width), 0, -size / 5, width, size, Bytes(std::size_t{1} * width * size, 255)};
+        return GlyphImage{
+            static_cast<float>(width), 0, -size / 5, width, size, Bytes(std::size_t{1} * width * size, 255)};
     }
 
     engine::LineMetrics MeasureLine(int size) override {
@@ -48,7 +49,8 @@ public:
     engine::TexturePtr Shoot(std::string_view name) const {
         Step();
         engine::TexturePtr image = engine::RenderDevice::I().ReadScreen();
-        if (const char* folder = std::getenv("PYRRIN_SHOTS")) WriteFileAtomically(fmt::format("{}/{}.png", folder, name), image->EncodePng());
+        if (const char* folder = std::getenv("PYRRIN_SHOTS"))
+            WriteFileAtomically(fmt::format("{}/{}.png", folder, name), image->EncodePng());
         return image;
     }
 

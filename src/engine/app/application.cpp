@@ -37,7 +37,8 @@ void Application::Open(RunOptions options) {
     World::I().AddSystem(Phase::Present, [this] { Present(); });
     if (options_.headless && options_.screenshot.empty()) return;
 
-    window_ = std::make_unique<Window>(options_.title, options_.headless ? Window::Kind::Offscreen : Window::Kind::Visible, !options_.fixedStep);
+    window_ = std::make_unique<Window>(
+        options_.title, options_.headless ? Window::Kind::Offscreen : Window::Kind::Visible, !options_.fixedStep);
     window_->OnEvent.Add([this](const SDL_Event& event) {
         if (event.type == SDL_QUIT) Quit();
         if (event.type != SDL_WINDOWEVENT) return;
@@ -62,7 +63,8 @@ void Application::Run() {
             world.Step(*options_.fixedStep);
         } else {
             world.Step();
-            std::this_thread::sleep_until(start + (options_.headless || paused_ ? UNSEEN_FRAME : SHORTEST_WINDOW_FRAME));
+            std::this_thread::sleep_until(start +
+                                          (options_.headless || paused_ ? UNSEEN_FRAME : SHORTEST_WINDOW_FRAME));
         }
     }
     world.NotifyQuit();
@@ -70,7 +72,8 @@ void Application::Run() {
 
 void Application::Present() {
     if (!window_) return;
-    if (quitting_ && !options_.screenshot.empty()) WriteFileAtomically(options_.screenshot, RenderDevice::I().ReadScreen()->EncodePng());
+    if (quitting_ && !options_.screenshot.empty())
+        WriteFileAtomically(options_.screenshot, RenderDevice::I().ReadScreen()->EncodePng());
     window_->Present();
 }
 

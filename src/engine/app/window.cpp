@@ -37,9 +37,10 @@ Window::Window(const std::string& title, Kind kind, bool pacedByDisplay) : video
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    video_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(), Screen::Height(),
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    video_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                                      Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (video_->window) video_->context = SDL_GL_CreateContext(video_->window);
     if (!video_->context) Raise(ErrorKind::Io, "cannot start OpenGL ES 3: {}", SDL_GetError());
 

@@ -69,7 +69,8 @@ GLuint Link(const std::string& pass, const std::string& name) {
 void SetAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 class GlDevice final : public RenderDevice {
@@ -105,12 +106,14 @@ public:
 
     void Draw(const DrawCall& call) override {
         const Shader& shader = *call.material.GetShader();
-        const GLuint program = shader.IsSupported() ? Programs(shader)[call.pass] : Programs(*Material::Default().GetShader())[0];
+        const GLuint program =
+            shader.IsSupported() ? Programs(shader)[call.pass] : Programs(*Material::Default().GetShader())[0];
         glUseProgram(program);
         const auto uniform = [program](const char* name) { return glGetUniformLocation(program, name); };
         glUniform2f(uniform("targetSize"), targetSize_.x, targetSize_.y);
         glUniform2f(uniform("_MainTex_TexelSize"), 1 / call.texture.Size().x, 1 / call.texture.Size().y);
-        for (const auto& [name, color] : call.material.Colors()) glUniform4f(uniform(name.c_str()), color.r, color.g, color.b, color.a);
+        for (const auto& [name, color] : call.material.Colors())
+            glUniform4f(uniform(name.c_str()), color.r, color.g, color.b, color.a);
         for (const auto& [name, value] : call.material.Floats()) glUniform1f(uniform(name.c_str()), value);
 
         Bind(call.texture);
@@ -153,11 +156,15 @@ private:
         Vector2 size;
     };
 
-    static void Upload(GLenum buffer, std::span<const std::byte> data) { glBufferData(buffer, std::ssize(data), data.data(), GL_STREAM_DRAW); }
+    static void Upload(GLenum buffer, std::span<const std::byte> data) {
+        glBufferData(buffer, std::ssize(data), data.data(), GL_STREAM_DRAW);
+    }
 
     void SetClip(const std::optional<Rect>& clip) const {
         if (!clip) return glDisable(GL_SCISSOR_TEST);
-        const auto pixel = [this](Vector2 point, int axis) { return SaturatingCast<GLint>(Clamp(point[axis], 0, targetSize_[axis]) + 0.5f); };
+        const auto pixel = [this](Vector2 point, int axis) {
+            return SaturatingCast<GLint>(Clamp(point[axis], 0, targetSize_[axis]) + 0.5f);
+        };
         const GLint left = pixel(clip->Min(), 0);
         const GLint bottom = pixel(clip->Min(), 1);
         glEnable(GL_SCISSOR_TEST);
@@ -172,19 +179,23 @@ private:
 
         const auto [firstRow, endRow] = texture.TakeEditedRows();
         if (std::exchange(resident.size, texture.Size()) != texture.Size()) {
-            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture.Pixels().data());
         } else if (firstRow < endRow && !texture.Pixels().empty()) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &texture.Pixels()[std::size_t{1} * firstRow * texture.Width()]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &texture.Pixels()[std::size_t{1} * firstRow * texture.Width()]);
         }
         return resident.name;
     }
 
     const std::vector<GLuint>& Programs(const Shader& shader) {
         std::vector<GLuint>& programs = programs_[&shader];
-        while (programs.size() < shader.Passes().size()) programs.push_back(Link(shader.Passes()[programs.size()], shader.Name()));
+        while (programs.size() < shader.Passes().size())
+            programs.push_back(Link(shader.Passes()[programs.size()], shader.Name()));
         return programs;
     }
 

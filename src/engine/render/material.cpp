@@ -34,7 +34,8 @@ std::string GaussianPass(std::string_view direction) {
                 sum += (texture(_MainTex, uv + stride * float(i)) + texture(_MainTex, uv - stride * float(i))) * WEIGHTS[i];
             }}
             return sum;
-        }})", direction);
+        }})",
+                       direction);
 }
 
 ShaderPtr NewShader(std::string name, std::vector<std::string> passes) {

@@ -20,7 +20,9 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 
 constexpr Quad MakeQuad(const Rect& area, const Rect& uv, Color32 color) {
-    const auto corner = [&](Vector2 at) { return Vertex{ToVector3(area.Min() + area.Size() * at), color, uv.Min() + uv.Size() * at}; };
+    const auto corner = [&](Vector2 at) {
+        return Vertex{ToVector3(area.Min() + area.Size() * at), color, uv.Min() + uv.Size() * at};
+    };
     return {corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})};
 }
 
@@ -41,7 +43,8 @@ public:
 
     /// Of vertices that are already there.
     void AddTriangle(std::size_t a, std::size_t b, std::size_t c) {
-        for (const std::size_t index : {a, b, c}) indices_.push_back(CheckIndex(static_cast<std::int64_t>(index), vertices_.size()));
+        for (const std::size_t index : {a, b, c})
+            indices_.push_back(CheckIndex(static_cast<std::int64_t>(index), vertices_.size()));
     }
 
     /// In the stream: top-left, top-right, bottom-right, bottom-right, bottom-left, top-left.

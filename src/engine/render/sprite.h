@@ -10,7 +10,8 @@ class Sprite final : public Asset {
 public:
     /// `area` is in pixels from the texture's bottom-left corner.
     Sprite(TexturePtr texture, Rect area) : texture_(std::move(texture)), area_(area) { Require(texture_, "texture"); }
-    explicit Sprite(const TexturePtr& texture) : Sprite(texture, Rect::FromMinMax({}, Require(texture, "texture").Size())) {}
+    explicit Sprite(const TexturePtr& texture)
+        : Sprite(texture, Rect::FromMinMax({}, Require(texture, "texture").Size())) {}
 
     const TexturePtr& GetTexture() const { return texture_; }
     const Rect& Area() const { return area_; }

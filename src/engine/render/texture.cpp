@@ -33,7 +33,8 @@ Surface Own(SDL_Surface* surface) {
 // The decoder would allocate whatever the header claims.
 void CheckPngSize(ByteSpan file) {
     constexpr std::size_t WIDTH_AT = 16;
-    if (file.size() < WIDTH_AT + 8 || !AsText(file).starts_with("\x89PNG\r\n\x1A\n")) Raise(ErrorKind::BadData, "not a PNG file");
+    if (file.size() < WIDTH_AT + 8 || !AsText(file).starts_with("\x89PNG\r\n\x1A\n"))
+        Raise(ErrorKind::BadData, "not a PNG file");
     for (const ByteSpan size : {file.subspan(WIDTH_AT), file.subspan(WIDTH_AT + 4)}) {
         CheckSize(std::int64_t{size[0]} << 24 | size[1] << 16 | size[2] << 8 | size[3]);
     }
@@ -80,7 +81,8 @@ const TexturePtr& Texture::White() {
 
 TexturePtr Texture::Decode(ByteSpan file) {
     CheckPngSize(file);
-    const Surface stored = Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, "PNG"));
+    const Surface stored =
+        Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, "PNG"));
     const Surface image = Own(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
     auto texture = std::make_shared<Texture>(image->w, image->h, Color32{});
     for (int y = 0; y < image->h; ++y) {
@@ -93,7 +95,8 @@ TexturePtr Texture::Decode(ByteSpan file) {
 Bytes Texture::EncodePng() const {
     CheckIndex(0, StoredRows());
     const Surface image = Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int y = 0; y < height_; ++y) std::memcpy(RowFromBottom(*image, y), &pixels_[std::size_t{1} * y * width_], width_ * sizeof(Color32));
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(RowFromBottom(*image, y), &pixels_[std::size_t{1} * y * width_], width_ * sizeof(Color32));
 
     // Compression never adds as much as this.
     Bytes file(pixels_.size() * sizeof(Color32) * 2 + 1024);

@@ -6,20 +6,17 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/scene/built_in_components.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/scene/state_components.h"
 #include "engine/scene/world_state.h"
 
 namespace pyrrin::engine {
 namespace {
 
 struct Registry : Singleton<Registry, ShutdownPhase::Foundation> {
-    Registry() { Add<Component, Transform, RectTransform, Animator, ParticleSystem, Light, RigidBody, ShineEffect>(); }
-
-    template <class... Types>
-    void Add() {
-        (types.emplace(ComponentType::Of<Types>().name, &ComponentType::Of<Types>()), ...);
+    Registry() {
+        for (const ComponentType* type : BuiltInComponentTypes()) types.emplace(type->name, type);
     }
 
     std::map<std::string, const ComponentType*, std::less<>> types;

@@ -51,7 +51,8 @@ Event<Font&>& Font::OnAtlasRebuilt() {
 
 Font::GlyphImage Font::ImageOf(char32_t character, int size, FontStyle style) {
     const auto bar = [](int width, int height, int bottom) {
-        return GlyphImage{static_cast<float>(width), 0, bottom, width, height, Bytes(std::size_t{1} * width * height, 255)};
+        return GlyphImage{
+            static_cast<float>(width), 0, bottom, width, height, Bytes(std::size_t{1} * width * height, 255)};
     };
     if (character == '\t') return {.advance = ImageOf(' ', size, style).advance * 4};
     if (character < ' ') return {};

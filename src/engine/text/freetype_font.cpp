@@ -41,7 +41,8 @@ private:
 
         const FT_Bitmap& bitmap = slot->bitmap;
         const auto rows = static_cast<int>(bitmap.rows);
-        GlyphImage image{ToPixels(slot->advance.x), slot->bitmap_left, slot->bitmap_top - rows, static_cast<int>(bitmap.width), rows};
+        GlyphImage image{ToPixels(slot->advance.x), slot->bitmap_left, slot->bitmap_top - rows,
+                         static_cast<int>(bitmap.width), rows};
         for (int y = rows - 1; y >= 0; --y) {
             const std::uint8_t* row = bitmap.buffer + std::ptrdiff_t{y} * bitmap.pitch;
             image.coverage.insert(image.coverage.end(), row, row + bitmap.width);

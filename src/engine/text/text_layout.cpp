@@ -115,7 +115,9 @@ Vector2 TextLayout::Size() const {
 
 void TextLayout::AppendTo(Mesh& mesh, const Rect& area, Color color) const {
     std::size_t shown = lines_.size();
-    while (style_.verticalOverflow == VerticalOverflow::Truncate && shown > 1 && HeightOf(shown) > area.height + FIT_TOLERANCE) --shown;
+    while (style_.verticalOverflow == VerticalOverflow::Truncate && shown > 1 &&
+           HeightOf(shown) > area.height + FIT_TOLERANCE)
+        --shown;
 
     const Vector2 share = SpareShare(style_.alignment);
     Vector2 pen{0, area.Max().y - std::round((area.height - HeightOf(shown)) * share.y) - metrics_.ascent};
@@ -125,7 +127,8 @@ void TextLayout::AppendTo(Mesh& mesh, const Rect& area, Color color) const {
             const Glyph glyph = font_.GetGlyph(character.code, style_.fontSize, style_.fontStyle);
             const Color tint = character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
             if (glyph.bounds.width > 0) {
-                mesh.AddQuad(MakeQuad(Rect::FromMinMax(pen + glyph.bounds.Min(), pen + glyph.bounds.Max()), glyph.uv, ToColor32(tint)));
+                mesh.AddQuad(MakeQuad(Rect::FromMinMax(pen + glyph.bounds.Min(), pen + glyph.bounds.Max()), glyph.uv,
+                                      ToColor32(tint)));
             }
             pen.x += character.advance;
         }

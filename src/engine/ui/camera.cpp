@@ -38,13 +38,15 @@ void Camera::OnEnabled() {
 Matrix Camera::WorldToScreen() const {
     const Vector2 centre = Screen::Size() / 2;
     const float pixelsPerUnit = orthographicSize == 0 ? 0 : centre.y / orthographicSize;
-    const Matrix project = Matrix::Compose(ToVector3(centre), GetTransform().Rotation().Inverse(), Vector3{1, 1, 1} * pixelsPerUnit);
+    const Matrix project =
+        Matrix::Compose(ToVector3(centre), GetTransform().Rotation().Inverse(), Vector3{1, 1, 1} * pixelsPerUnit);
     return project * Matrix{.origin = -GetTransform().Position()};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 point) const {
     const Vector2 centre = Screen::Size() / 2;
-    return GetTransform().Position() + GetTransform().TransformDirection(ToVector3(point - centre) * (orthographicSize / centre.y));
+    return GetTransform().Position() +
+           GetTransform().TransformDirection(ToVector3(point - centre) * (orthographicSize / centre.y));
 }
 
 Matrix WorldToScreen(const Camera* camera) {
@@ -67,7 +69,8 @@ bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const C
 }
 
 Rect BoundsIn(const Transform& space, const RectTransform& rect) {
-    return BoundsOfCorners(rect.LocalRect(), [&](Vector3 point) { return space.InverseTransformPoint(rect.TransformPoint(point)); });
+    return BoundsOfCorners(rect.LocalRect(),
+                           [&](Vector3 point) { return space.InverseTransformPoint(rect.TransformPoint(point)); });
 }
 
 Rect MappedBounds(const Matrix& map, const Rect& area) {

@@ -60,7 +60,8 @@ void Canvas::FitToCamera() {
     if (Outer()) return;
     const Vector2 screen = Screen::Size();
     const bool tall = screen.y / screen.x >= DESIGN_SIZE.y / DESIGN_SIZE.x;
-    const Vector2 size = tall ? Vector2{DESIGN_SIZE.x, DESIGN_SIZE.x * screen.y / screen.x} : Vector2{DESIGN_SIZE.y * screen.x / screen.y, DESIGN_SIZE.y};
+    const Vector2 size = tall ? Vector2{DESIGN_SIZE.x, DESIGN_SIZE.x * screen.y / screen.x}
+                              : Vector2{DESIGN_SIZE.y * screen.x / screen.y, DESIGN_SIZE.y};
 
     const Camera* camera = camera_.Get();
     const Transform* eye = camera ? &camera->GetTransform() : nullptr;
@@ -77,7 +78,9 @@ void Canvas::FitToCamera() {
 }
 
 void CanvasGroup::Declare(ComponentSchema& schema) {
-    schema.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable).Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    schema.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace pyrrin::engine

@@ -17,7 +17,8 @@ bool PassesFilters(const SceneObject& hit, Vector2 screenPoint, const Camera* ca
     for (const SceneObject* object = &hit; object; object = object->Parent()) {
         for (const std::unique_ptr<Component>& component : object->Components()) {
             const auto* filter = dynamic_cast<const IRaycastFilter*>(component.get());
-            if (filter && component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, camera)) return false;
+            if (filter && component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, camera))
+                return false;
         }
     }
     return true;
@@ -82,7 +83,8 @@ void CanvasSystem::Draw() {
 
 void CanvasSystem::DrawCamera(const Camera& camera) {
     std::vector<IImageEffect*> effects = camera.Owner().GetComponents<IImageEffect>();
-    std::erase_if(effects, [](IImageEffect* effect) { return !dynamic_cast<Component&>(*effect).IsActiveAndEnabled(); });
+    std::erase_if(effects,
+                  [](IImageEffect* effect) { return !dynamic_cast<Component&>(*effect).IsActiveAndEnabled(); });
     const auto nextImage = [&](std::size_t effectsDone) {
         return effectsDone < effects.size() ? Texture::Temporary(Screen::Width(), Screen::Height()) : nullptr;
     };
@@ -104,8 +106,8 @@ void CanvasSystem::DrawItems(const Camera* camera) {
         const DrawOrder::Scope& scope = order_.scopes[item.scope];
         if (!DrawOrder::IsSeenBy(item, camera) || !(scope.alpha > 0)) continue;
         const Drawable& drawable = *item.drawable;
-        batcher_.Add(drawable.GetMesh(), toScreen * drawable.GetTransform().LocalToWorld(), scope.alpha, drawable.MainTexture(),
-                     drawable.GetMaterial().get(), scope.clip);
+        batcher_.Add(drawable.GetMesh(), toScreen * drawable.GetTransform().LocalToWorld(), scope.alpha,
+                     drawable.MainTexture(), drawable.GetMaterial().get(), scope.clip);
     }
     batcher_.Flush();
 }
@@ -120,7 +122,8 @@ std::vector<CanvasSystem::Hit> CanvasSystem::Raycast(Vector2 screenPoint) {
         for (const DrawOrder::Item& item : order.items) {
             const DrawOrder::Scope& scope = order.scopes[item.scope];
             if (item.graphic && item.graphic->raycastTarget && item.camera == camera && scope.blocksRaycasts &&
-                (!scope.clip || scope.clip->Contains(screenPoint)) && ContainsScreenPoint(item.graphic->GetRectTransform(), screenPoint, camera) &&
+                (!scope.clip || scope.clip->Contains(screenPoint)) &&
+                ContainsScreenPoint(item.graphic->GetRectTransform(), screenPoint, camera) &&
                 PassesFilters(item.graphic->Owner(), screenPoint, camera)) {
                 hits.push_back({item.graphic, camera});
             }

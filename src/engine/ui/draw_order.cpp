@@ -9,7 +9,8 @@ namespace pyrrin::engine {
 namespace {
 
 Rect Intersection(const Rect& a, const Rect& b) {
-    return Rect::FromMinMax({std::max(a.x, b.x), std::max(a.y, b.y)}, {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
+    return Rect::FromMinMax({std::max(a.x, b.x), std::max(a.y, b.y)},
+                            {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
 }
 
 // Keeps equal items in order without the buffer that std::stable_sort would allocate for a list already sorted.
@@ -46,7 +47,8 @@ void DrawOrder::Visit(const SceneObject& object, Item context) {
         } else if (auto* camera = dynamic_cast<Camera*>(component.get())) {
             cameras.push_back(camera);
         } else {
-            const Scope scope{context.scope, dynamic_cast<CanvasGroup*>(component.get()), dynamic_cast<RectMask*>(component.get()), context.camera};
+            const Scope scope{context.scope, dynamic_cast<CanvasGroup*>(component.get()),
+                              dynamic_cast<RectMask*>(component.get()), context.camera};
             if (!scope.group && !scope.mask) continue;
             context.scope = scopes.size();
             scopes.push_back(scope);

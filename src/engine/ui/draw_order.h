@@ -39,7 +39,9 @@ struct DrawOrder {
     void UpdateScopes();
 
     /// Whether an item is part of a camera's view; null is the view above all cameras.
-    static bool IsSeenBy(const Item& item, const Camera* camera) { return item.canvas ? item.camera == camera : camera && camera->seesWorld; }
+    static bool IsSeenBy(const Item& item, const Camera* camera) {
+        return item.canvas ? item.camera == camera : camera && camera->seesWorld;
+    }
 
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;

@@ -7,7 +7,8 @@
 namespace pyrrin::engine {
 
 void Drawable::Declare(ComponentSchema& schema) {
-    schema.Field("color", &Drawable::GetColor, &Drawable::SetColor).Field("material", &Drawable::GetMaterial, &Drawable::SetMaterial);
+    schema.Field("color", &Drawable::GetColor, &Drawable::SetColor)
+        .Field("material", &Drawable::GetMaterial, &Drawable::SetMaterial);
 }
 
 void Drawable::SetVerticesDirty() {
@@ -87,7 +88,8 @@ void Shadow::ApplyShadow(std::vector<Vertex>& stream, std::size_t start, Vector2
         const Vertex kept = stream[i];
         stream.push_back(kept);
         stream[i].position += ToVector3(offset);
-        stream[i].color = ToColor32(effectColor_.WithAlpha(effectColor_.a * (useGraphicAlpha_ ? ToColor(kept.color).a : 1)));
+        stream[i].color =
+            ToColor32(effectColor_.WithAlpha(effectColor_.a * (useGraphicAlpha_ ? ToColor(kept.color).a : 1)));
     }
 }
 

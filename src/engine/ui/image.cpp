@@ -38,7 +38,9 @@ void AddSlices(Mesh& mesh, const Patch& patch, const Sprite& sprite) {
     const auto shown = stops(sprite.Area().Size());
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            const auto cell = [x, y](const Rect& whole, const auto& at) { return Patch::Part(whole, {at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}); };
+            const auto cell = [x, y](const Rect& whole, const auto& at) {
+                return Patch::Part(whole, {at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y});
+            };
             const Rect area = cell(patch.area, drawn);
             if (area.width > 0 && area.height > 0) mesh.AddQuad(MakeQuad(area, cell(patch.uv, shown), patch.color));
         }
@@ -109,7 +111,8 @@ void Image::OnPopulateMesh(Mesh& mesh) {
 
 void RawImage::Declare(ComponentSchema& schema) {
     Graphic::Declare(schema);
-    schema.Field("texture", &RawImage::GetTexture, &RawImage::SetTexture).Field("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
+    schema.Field("texture", &RawImage::GetTexture, &RawImage::SetTexture)
+        .Field("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
 }
 
 void RawImage::OnPopulateMesh(Mesh& mesh) {

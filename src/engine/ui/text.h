@@ -39,7 +39,9 @@ public:
     /// The same for another text in this one's style.
     float WidthOf(std::string_view text) const;
 
-    LayoutSizes GetLayoutSizes(int axis) const override { return {0, axis == 0 ? PreferredWidth() : PreferredHeight()}; }
+    LayoutSizes GetLayoutSizes(int axis) const override {
+        return {0, axis == 0 ? PreferredWidth() : PreferredHeight()};
+    }
     Texture* MainTexture() const override;
 
 protected:

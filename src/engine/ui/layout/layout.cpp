@@ -6,7 +6,7 @@
 
 #include "base/scope_exit.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/world.h"
+#include "engine/ui/canvas_system.h"
 #include "platform/console.h"
 
 namespace pyrrin::engine {
@@ -16,7 +16,8 @@ namespace {
 constexpr int MAX_ROUNDS = 16;
 
 struct State : Singleton<State> {
-    State() { World::I().AddSystem(Phase::CanvasUpdate, Layout::Flush); }
+    // It is the canvas update that calls Flush.
+    State() { CanvasSystem::I(); }
 
     bool IsRunning(const SceneObject& root) const {
         return std::find(running.begin(), running.end(), &root) != running.end();

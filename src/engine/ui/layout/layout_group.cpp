@@ -39,8 +39,7 @@ float LayoutGroup::InnerSize(int axis) const {
 }
 
 float LayoutGroup::Bias(int axis) const {
-    const int index = static_cast<int>(childAlignment_);
-    return static_cast<float>(axis == 0 ? index % 3 : index / 3) * 0.5f;
+    return SpareShare(childAlignment_)[axis];
 }
 
 float LayoutGroup::StartOf(int axis, float size) const {
