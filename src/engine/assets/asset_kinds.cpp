@@ -1,12 +1,13 @@
 #include "engine/assets/asset_kinds.h"
 
+#include "data/json.h"
 #include "engine/assets/bundle.h"
-#include "engine/assets/json_document.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/value_conversion.h"
 #include "engine/text/font.h"
 
 namespace pyrrin::engine {
@@ -38,7 +39,8 @@ AssetPtr Labelled(const AssetSource& source) {
 
 template <class Description>
 Description ReadDescription(const AssetSource& source) {
-    return FieldCodec<Description>::Read(ParseJsonDocument(AsText(source.read())), ReferenceResolver());
+    return FieldCodec<Description>::Read(ToFieldValue(Json::Parse(AsText(source.read()), Json::ObjectType::StringDict)),
+                                         ReferenceResolver());
 }
 
 AssetPtr DecodeTexture(const AssetSource& source) {
