@@ -11,6 +11,8 @@
 #include "pack/content.h"
 #include "pack/keys.h"
 #include "script/chunk.h"
+#include "services/security/security_util.h"
+#include "support/command.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +82,30 @@ TEST(Pack, NamesTheFaultyFile) {
             EXPECT_THAT(error.what(), HasSubstr(message));
         }
     }
+}
+
+TEST(PackCommand, SignsScriptsAndGivesTheSameBytesEveryTime) {
+    const TempFolder folder;
+    folder.Write("source/scripts/launcher/main.lua", "print('hello')");
+    folder.Write("source/atlases/Icon/coin.png", SolidPng(2, 2, 0xFF00FFFF));
+    const auto run = [&](const std::string& zone, const std::string& arguments) {
+        return RunCommand("cd " + folder.Path() + " && TZ=" + zone + " " PACKER " " + arguments + " 2>&1");
+    };
+    ASSERT_EQ(run("UTC", "keygen --out keys").status, 0);
+    EXPECT_THAT(run("UTC", "build source --key keys/private.xml --out a.zip").output, HasSubstr("abs/cfg1.ab"));
+    run("CST-8", "build source --key keys/private.xml --out b.zip");
+    EXPECT_EQ(folder.Read("a.zip"), folder.Read("b.zip"));
+
+    const engine::BundlePtr bundle = engine::Bundle::LoadFromFile(folder / "a.zip/assets/abs/cfg1.ab");
+    ASSERT_TRUE(bundle);
+    bool verified = false;
+    const std::optional<Bytes> chunk = SecurityUtil::MixedDecrypt(bundle->Load<engine::TextAsset>("cfg1")->Content(),
+                                                                  verified, folder.Read("keys/public.xml"));
+    ASSERT_TRUE(chunk && verified);
+    EXPECT_EQ(script::SplitModules(AsText(*chunk)).at(0).source, "print('hello')");
+
+    EXPECT_EQ(run("UTC", "build source --key keys/public.xml --out c.zip").status, 1);
+    EXPECT_FALSE(FileExists(folder / "c.zip"));
 }
 
 TEST(Keys, KeepThePrivateHalfPrivateAndAreNeverOverwritten) {
