@@ -21,13 +21,96 @@ Animator = {}
 ---@param stateName string
 function Animator:Play(stateName) end
 
+---@class Application
+---@field DataPath string
+---@field PersistentDataPath string
+---@field Platform PlatformKind
+---@field StreamingAssetsPath string
+Application = {}
+
+function Application.Quit() end
+
 ---@class Asset
 ---@field Name string
 Asset = {}
 
+---@class AssetPath
+AssetPath = {}
+
+---@param arg1 string
+---@return string
+function AssetPath.GetFileNameWithoutExtension(arg1) end
+
 ---@class AsyncOperation
 ---@field IsDone boolean
 AsyncOperation = {}
+
+---@class AudioClip: Asset
+---@field Length number
+AudioClip = {}
+
+---@class AudioListener: Component
+AudioListener = {}
+
+---@class AudioSource: Component
+---@field IsPlaying boolean
+---@field clip any
+---@field pitch number
+---@field playWhenEnabled boolean
+---@field volume number
+AudioSource = {}
+
+function AudioSource:Pause() end
+
+function AudioSource:Play() end
+
+function AudioSource:Resume() end
+
+function AudioSource:Stop() end
+
+---@class BoneDataAtlas: Component
+---@field datas any
+BoneDataAtlas = {}
+
+---@param arg1 string
+---@return List|nil
+function BoneDataAtlas:GetBoneData(arg1) end
+
+---@class Camera: Component
+---@field backgroundColor Color
+---@field clears boolean
+---@field depth number
+---@field orthographicSize number
+---@field seesWorld boolean
+Camera = {}
+
+---@param arg1 Vector2
+---@return Vector3
+function Camera:ScreenToWorldPoint(arg1) end
+
+---@param arg1 Vector3
+---@return Vector2
+function Camera:WorldToScreenPoint(arg1) end
+
+---@class Canvas: Component
+---@field overrideSorting boolean
+---@field sortingOrder integer
+---@field worldCamera any
+Canvas = {}
+
+function Canvas.ForceUpdate() end
+
+---@param arg1 Transform
+---@param arg2 Vector2
+---@param arg3 Camera|nil
+---@return Vector2|nil
+function Canvas.ScreenToLocalPoint(arg1, arg2, arg3) end
+
+---@class CanvasGroup: Component
+---@field alpha number
+---@field blocksRaycasts boolean
+---@field interactable boolean
+CanvasGroup = {}
 
 ---What the name of a native class stands for.
 ---@class Class
@@ -413,6 +496,19 @@ Decimal = {}
 ---@return number
 function Decimal:ToDouble() end
 
+---@class Drawable: Component
+---@field color Color
+---@field material any
+Drawable = {}
+
+---@class EmbededPackage: IPackage
+---@field I EmbededPackage
+EmbededPackage = {}
+
+---@param arg1 string
+---@param arg2 string
+function EmbededPackage:RegisterAssembly(arg1, arg2) end
+
 ---@class Entity
 Entity = {}
 
@@ -446,6 +542,345 @@ function File.ReadAllBytes(path) end
 ---@param path string
 ---@param bytes string
 function File.WriteAllBytes(path, bytes) end
+
+---@class Font: Asset
+---@field BuiltIn Font
+Font = {}
+
+---@class GConfigEx
+---@field CFG_CONVERT_FILE string
+GConfigEx = {}
+
+---@param arg1 string
+---@return string
+function GConfigEx.Convert2ContentSet(arg1) end
+
+---@param arg1 List|nil
+---@param arg2 string
+---@return IntDict
+function GConfigEx.Convert2IntDictDbase(arg1, arg2) end
+
+---@param arg1 List|nil
+---@param arg2 string
+---@return StringDict
+function GConfigEx.Convert2StringDictDbase(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function GConfigEx.ConvertCfgFile(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function GConfigEx.ConvertCfgFile(arg1, arg2) end
+
+---@param arg1 any
+---@return List
+function GConfigEx.ConvertCollectionToList(arg1) end
+
+---@param arg1 List
+---@param arg2 string
+---@return IntDict
+function GConfigEx.GroupBy(arg1, arg2) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@return IntDict
+function GConfigEx.GroupBy(arg1, arg2) end
+
+---@param arg1 List
+---@param arg2 string
+---@param arg3 string
+---@return IntDict
+function GConfigEx.GroupBy(arg1, arg2, arg3) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@param arg3 string
+---@return IntDict
+function GConfigEx.GroupBy(arg1, arg2, arg3) end
+
+---@param arg1 List
+---@param arg2 string
+---@return StringDict
+function GConfigEx.GroupByString(arg1, arg2) end
+
+---@param arg1 List
+---@param arg2 string
+---@return integer
+function GConfigEx.MaxKey(arg1, arg2) end
+
+---@param arg1 IntDict
+---@return integer
+function GConfigEx.MaxKey(arg1) end
+
+---@param arg1 IntDict
+---@param arg2 IntDict|nil
+function GConfigEx.MergeIntDictionay(arg1, arg2) end
+
+---@param arg1 StringDict
+---@param arg2 StringDict|nil
+function GConfigEx.MergeStringDictionay(arg1, arg2) end
+
+---@param arg1 List
+---@param arg2 string
+---@param arg3 List
+---@return integer
+function GConfigEx.OrderBy(arg1, arg2, arg3) end
+
+---@param arg1 StringDict
+---@param arg2 string
+---@param arg3 List
+---@return integer
+function GConfigEx.OrderBy(arg1, arg2, arg3) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@param arg3 List
+---@return integer
+function GConfigEx.OrderBy(arg1, arg2, arg3) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@param arg3 IntDict|nil
+---@param arg4 IntDict|nil
+---@return integer
+function GConfigEx.OrderBy(arg1, arg2, arg3, arg4) end
+
+---@param rows List
+---@param cfgs IntDict
+---@param type2Key IntDict
+---@param type2Value IntDict
+---@param primary string
+---@param secondary string
+---@param datasAsNO List|nil
+---@param isNOSupport boolean
+---@param statMaxKey boolean
+---@param obj IntDict|nil
+---@return Dbase
+function GConfigEx.ProcessIntMapForXXXXX(rows, cfgs, type2Key, type2Value, primary, secondary, datasAsNO, isNOSupport, statMaxKey, obj) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@return List
+function GConfigEx.QueryIndexFromDict(arg1, arg2) end
+
+---@param arg1 StringDict
+---@param arg2 string
+---@return List
+function GConfigEx.QueryIndexFromDict(arg1, arg2) end
+
+---@param arg1 string
+---@return string|nil
+function GConfigEx.ReadBytes(arg1) end
+
+---@param arg1 string
+---@return Dbase
+function GConfigEx.ReadDbase(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (string)[]|List|nil
+---@return StringDict
+function GConfigEx.ReadDictDbase(arg1, arg2, arg3) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 (string)[]|List|nil
+---@return StringDict
+function GConfigEx.ReadDictDbase(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntDictDbase(arg1, arg2, arg3) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntDictDbase(arg1, arg2, arg3) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 string
+---@param arg4 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntIntDictDbase(arg1, arg2, arg3, arg4) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 string
+---@param arg4 string
+---@param arg5 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntIntIntDictDbase(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntListDbase(arg1, arg2, arg3) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 string
+---@param arg4 (string)[]|List|nil
+---@return IntDict
+function GConfigEx.ReadIntStringDictDbase(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 (string)[]|List|nil
+---@return List
+function GConfigEx.ReadListDbase(arg1, arg2) end
+
+---@param arg1 (string)[]|List
+---@param arg2 (string)[]|List|nil
+---@return List
+function GConfigEx.ReadListDbase(arg1, arg2) end
+
+---@param arg1 string
+---@return string|nil
+function GConfigEx.ReadMixedEncBytes(arg1) end
+
+---@param arg1 string
+---@return string|nil
+function GConfigEx.ReadString(arg1) end
+
+---@param arg1 (string)[]|List
+---@param arg2 string
+---@param arg3 string
+---@param arg4 (string)[]|List|nil
+---@return StringDict
+function GConfigEx.ReadStringStringDictDbase(arg1, arg2, arg3, arg4) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@param arg3 any|nil
+function GConfigEx.RecordLastLayer(arg1, arg2, arg3) end
+
+---@param arg1 IntDict
+---@param arg2 string
+---@param arg3 (integer)[]|List
+---@return List
+function GConfigEx.Select(arg1, arg2, arg3) end
+
+---@param arg1 StringDict|nil
+---@param arg2 string
+function GConfigEx.SetCfgConvertDict(arg1, arg2) end
+
+---@class GFile
+---@field LocalPatchPath string
+GFile = {}
+
+---@param arg1 string
+---@return boolean
+function GFile.CheckSignurate(arg1) end
+
+---@param arg1 string
+---@return boolean
+function GFile.Exist(arg1) end
+
+---@param arg1 string
+---@return boolean
+function GFile.ExistAssetBundlePath(arg1) end
+
+---@param arg1 string
+---@return string
+function GFile.GetAssetBundlePath(arg1) end
+
+---@param arg1 string
+---@return string|nil
+function GFile.ReadBytes(arg1) end
+
+---@param arg1 string
+---@param arg2? TextEncoding
+---@return string|nil
+function GFile.ReadString(arg1, arg2) end
+
+---@class GlobalData
+---@field V integer
+GlobalData = {}
+
+---@param arg1 string
+---@return any
+function GlobalData.Query(arg1) end
+
+function GlobalData.RestoreFromProperty() end
+
+---@param arg1 string
+---@param arg2 any
+function GlobalData.Set(arg1, arg2) end
+
+---@class Graphic: Drawable
+---@field raycastTarget boolean
+Graphic = {}
+
+---@class Gui
+Gui = {}
+
+---@param arg1 Rect
+---@param arg2 string
+---@param arg3 integer
+---@param arg4? Color
+function Gui.Label(arg1, arg2, arg3, arg4) end
+
+---@class IPackage
+IPackage = {}
+
+function IPackage:Dispose() end
+
+---@param arg1 string
+---@return boolean
+function IPackage:ExistDir(arg1) end
+
+---@param arg1 string
+---@return boolean
+function IPackage:ExistFile(arg1) end
+
+---@param arg1 string
+---@param arg2 SearchOption
+---@return List|nil
+function IPackage:GetDirs(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 SearchOption
+---@return List|nil
+function IPackage:GetDirs(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return integer
+function IPackage:GetFileLength(arg1) end
+
+---@param arg1 string
+---@param arg2 SearchOption
+---@return List|nil
+function IPackage:GetFiles(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 SearchOption
+---@return List|nil
+function IPackage:GetFiles(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string|nil
+function IPackage:GetPath(arg1) end
+
+---@param arg1 string
+---@return string|nil
+function IPackage:ReadFile(arg1) end
+
+---@class Image: Graphic
+---@field fillAmount number
+---@field fillMethod any
+---@field sprite any
+---@field type any
+Image = {}
+
+function Image:SetNativeSize() end
 
 ---@class IntDict
 ---@field Count integer
@@ -610,6 +1045,220 @@ function List.Field:Insert(index, item) end
 
 ---@param index integer
 function List.Field:RemoveAt(index) end
+
+---@class LocalPackage: IPackage
+LocalPackage = {}
+
+---@param arg1 string
+---@return LocalPackage
+function LocalPackage.new(arg1) end
+
+---@param arg1 string
+---@return string
+function LocalPackage:GetRelativePath(arg1) end
+
+---@class LocalSave
+---@field RootPath string
+LocalSave = {}
+
+---@param arg1 string
+function LocalSave.AssureDirectory(arg1) end
+
+---@param arg1 string
+---@return boolean
+function LocalSave.DeleteCatalog(arg1) end
+
+---@param catalog string
+---@param key string
+---@param kind Kind
+---@return any
+function LocalSave.Get(catalog, key, kind) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string|nil
+function LocalSave.GetBytes(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return Dbase
+function LocalSave.GetDbase(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return number
+function LocalSave.GetFloat(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string|nil
+function LocalSave.GetFullName(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return integer
+function LocalSave.GetInt(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string|nil
+function LocalSave.GetString(arg1, arg2) end
+
+---@return boolean
+function LocalSave.OwnerPermission() end
+
+---@param arg1 string
+---@return string|nil
+function LocalSave.Read(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function LocalSave.Remove(arg1, arg2) end
+
+---@param catalog string
+---@param key string
+---@param value any
+---@param kind Kind
+---@return boolean
+function LocalSave.Set(catalog, key, value, kind) end
+
+---@param catalog string
+---@param key string
+---@param value any
+---@return boolean
+function LocalSave.Set(catalog, key, value) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string|nil
+---@return boolean
+function LocalSave.SetBytes(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 Dbase|nil
+---@return boolean
+function LocalSave.SetDbase(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 number
+---@return boolean
+function LocalSave.SetFloat(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@return boolean
+function LocalSave.SetInt(arg1, arg2, arg3) end
+
+---@param arg1 string
+function LocalSave.SetLocalSavePath(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string|nil
+---@return boolean
+function LocalSave.SetString(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+function LocalSave.Write(arg1, arg2) end
+
+---@class Localize
+---@field IsLoadResource boolean
+---@field Language string
+Localize = {}
+
+---@param arg1 string|nil
+---@return Font
+function Localize.GetLanguageFont(arg1) end
+
+---@param arg1 string
+---@return string
+function Localize.GetString(arg1) end
+
+---@param arg1 (Asset|nil)[]|List
+function Localize.LoadAllFont(arg1) end
+
+function Localize.LoadLocalizeCfgs() end
+
+---@param arg1 Dbase
+---@return Dbase
+function Localize.Translate(arg1) end
+
+---@param arg1 StringDict
+---@return StringDict
+function Localize.Translate(arg1) end
+
+---@param arg1 List
+---@return List
+function Localize.Translate(arg1) end
+
+---@class LzmaTool
+---@field PropertyBytes integer
+---@field StreamSizeBytes integer
+LzmaTool = {}
+
+---@param arg1 string|nil
+---@return string|nil
+function LzmaTool.CompressBytes(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function LzmaTool.CompressFile(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function LzmaTool.SafeCompressFile(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function LzmaTool.SafeUncompressFile(arg1, arg2) end
+
+---@param arg1 string|nil
+---@return string|nil
+function LzmaTool.UncompressBytes(arg1) end
+
+---@param arg1 string|nil
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer|nil
+---@return string|nil
+function LzmaTool.UncompressBytes(arg1, arg2, arg3, arg4) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function LzmaTool.UncompressFile(arg1, arg2) end
+
+---@class Material: Asset
+---@field Shader Shader
+Material = {}
+
+---@param arg1 Shader|nil
+---@return Material
+function Material.new(arg1) end
+
+---@param arg1 string
+---@return Color
+function Material:GetColor(arg1) end
+
+---@param arg1 string
+---@return number
+function Material:GetFloat(arg1) end
+
+---@param arg1 string
+---@param arg2 Color
+function Material:SetColor(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+function Material:SetFloat(arg1, arg2) end
 
 ---@class MemoryReader: PrimitiveReader
 ---@field Seek integer
@@ -835,6 +1484,110 @@ function ParticleSystem:Play() end
 
 function ParticleSystem:Stop() end
 
+---@class Persistence
+---@field RootPath string
+Persistence = {}
+
+---@param arg1 string
+function Persistence.AssureDirectory(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Persistence.DeleteCatalog(arg1) end
+
+---@param catalog string
+---@param key string
+---@param kind Kind
+---@return any
+function Persistence.Get(catalog, key, kind) end
+
+---@param catalog string
+---@param key string
+---@return string|nil
+function Persistence.Get(catalog, key) end
+
+---@param arg1 string
+---@return table<string, string|nil>|nil
+function Persistence.GetAll(arg1) end
+
+---@param arg1 string
+---@param arg2 Kind
+---@return StringDict
+function Persistence.GetAll(arg1, arg2) end
+
+---@param arg1 string
+---@return List|nil
+function Persistence.GetAllFiles(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string|nil
+function Persistence.GetFullName(arg1, arg2) end
+
+---@return boolean
+function Persistence.OwnerPermission() end
+
+---@param arg1 string
+---@return string|nil
+function Persistence.Read(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function Persistence.Remove(arg1, arg2) end
+
+---@param catalog string
+---@param key string
+---@param value any
+---@param kind Kind
+---@return boolean
+function Persistence.Set(catalog, key, value, kind) end
+
+---@param catalog string
+---@param key string
+---@param bytes string|nil
+---@return boolean
+function Persistence.Set(catalog, key, bytes) end
+
+---@param arg1 string
+function Persistence.SetPersistencePath(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function Persistence.Write(arg1, arg2) end
+
+---@enum PlatformKind
+PlatformKind = {
+    Desktop = 0,
+    Android = 1,
+    Ios = 2,
+    Editor = 3,
+}
+
+---@class Preferences
+---@field I Preferences
+Preferences = {}
+
+---@param arg1 string
+function Preferences:DeleteKey(arg1) end
+
+---@param arg1 string
+---@param arg2? string
+---@return string
+function Preferences:GetString(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function Preferences:HasKey(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function Preferences:SetString(arg1, arg2) end
+
+---@class PreloadRequest
+---@field IsDone boolean
+PreloadRequest = {}
+
 ---@class PrimitiveReader
 PrimitiveReader = {}
 
@@ -1012,6 +1765,11 @@ function Quaternion:Inverse() end
 ---@return Vector3
 function Quaternion:ToEuler() end
 
+---@class RawImage: Graphic
+---@field texture any
+---@field uvRect Rect
+RawImage = {}
+
 ---@class ReadOnlyDbase: Dbase
 ReadOnlyDbase = {}
 
@@ -1041,6 +1799,9 @@ function Rect.new(x, y, width, height) end
 ---@return boolean
 function Rect:Contains(point) end
 
+---@class RectMask: Component
+RectMask = {}
+
 ---@class RectTransform: Transform
 ---@field AnchorMax Vector2
 ---@field AnchorMin Vector2
@@ -1060,6 +1821,150 @@ RectTransform = {}
 
 ---@return List
 function RectTransform:WorldCorners() end
+
+---@class Resource
+---@field MAX_MOUNT_POINT integer
+Resource = {}
+
+---@param arg1 string
+---@return boolean
+function Resource.ExistDir(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Resource.ExistFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Resource.ExistFileWithSo(arg1) end
+
+---@param arg1 string
+---@param arg2 SearchOption
+---@return List|nil
+function Resource.GetDirs(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 SearchOption
+---@return List|nil
+function Resource.GetDirs(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 SearchOption
+---@return List|nil
+function Resource.GetFiles(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 SearchOption
+---@return List|nil
+function Resource.GetFiles(arg1, arg2, arg3) end
+
+---@param arg1 Resource.MountPoint
+---@return IPackage
+function Resource.GetPackage(arg1) end
+
+---@param arg1 Resource.MountPoint
+function Resource.MountEmbed(arg1) end
+
+---@param arg1 Resource.MountPoint
+---@param arg2 string
+function Resource.MountLocal(arg1, arg2) end
+
+---@param arg1 Resource.MountPoint
+---@param arg2 string
+---@param arg3 string|nil
+function Resource.MountZip(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string|nil
+function Resource.ReadFile(arg1) end
+
+---@param arg1 string
+---@return string|nil
+function Resource.ReadFileWithSo(arg1) end
+
+---@param arg1 string
+---@param arg2? TextEncoding
+---@return string|nil
+function Resource.ReadText(arg1, arg2) end
+
+---@param arg1 Resource.MountPoint
+function Resource.Unmount(arg1) end
+
+---@enum Resource.MountPoint
+Resource.MountPoint = {
+    ONE = 0,
+    TWO = 1,
+    THREE = 2,
+    FOUR = 3,
+    FIVE = 4,
+}
+
+---@class ResourceEx
+ResourceEx = {}
+
+---@return AsyncOperation
+function ResourceEx.CleanAllResources() end
+
+---@param arg1 string
+---@return Shader
+function ResourceEx.FindShader(arg1) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return List|nil
+function ResourceEx.LoadAllPermanent(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return Asset
+function ResourceEx.LoadMainAsset(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? boolean
+---@return Asset
+function ResourceEx.LoadMainAssetPermanent(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? boolean
+function ResourceEx.LoadShaderPermanent(arg1, arg2) end
+
+---@param arg1 string
+---@return PreloadRequest
+function ResourceEx.PreloadLoadAll(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return PreloadRequest
+function ResourceEx.PreloadLoadAsset(arg1, arg2) end
+
+---@param arg1 string
+---@return PreloadRequest
+function ResourceEx.PreloadMainAsset(arg1) end
+
+---@return AsyncOperation
+function ResourceEx.UnloadUnusedAssets() end
+
+---Only Dispose gives the bundle back; collecting the handle does not.
+---@class ResourceReference
+ResourceReference = {}
+
+---@param arg1 string
+---@return ResourceReference
+function ResourceReference.Create(arg1) end
+
+function ResourceReference:Dispose() end
+
+---@param arg1 string
+---@return Asset
+function ResourceReference:Load(arg1) end
+
+---@return Asset
+function ResourceReference:LoadMainAsset() end
+
+---@param arg1 boolean
+function ResourceReference:Unload(arg1) end
 
 ---@class RigidBody: Component
 RigidBody = {}
@@ -1168,6 +2073,18 @@ function SceneObject:SetParent(parent, keep) end
 
 function SceneObject:SurviveSceneLoads() end
 
+---@class Screen
+---@field Height integer
+---@field SafeArea Rect
+---@field Width integer
+Screen = {}
+
+---@enum SearchOption
+SearchOption = {
+    TopDirectoryOnly = 0,
+    AllDirectories = 1,
+}
+
 ---@class SerializeUtil
 SerializeUtil = {}
 
@@ -1197,6 +2114,20 @@ function SerializeUtil.Serialize(o, indent) end
 ---@return string
 function SerializeUtil.Serialize(o, indent) end
 
+---@class Shader: Asset
+---@field IsSupported boolean
+Shader = {}
+
+---@param arg1 string
+---@return Shader
+function Shader.Find(arg1) end
+
+---@class Shadow: Component
+---@field effectColor Color
+---@field effectDistance Vector2
+---@field useGraphicAlpha boolean
+Shadow = {}
+
 ---@class ShineEffect: Component
 ---@field duration number
 ---@field loop boolean
@@ -1211,6 +2142,40 @@ Space = {
     World = 0,
     Self = 1,
 }
+
+---@class Sprite: Asset
+---@field Area Rect
+---@field Texture Texture
+Sprite = {}
+
+---@class SpriteMgr
+---@field I SpriteMgr
+SpriteMgr = {}
+
+---@param arg1 string
+function SpriteMgr:PreloadSprites(arg1) end
+
+---@param arg1 string
+---@return PreloadRequest
+function SpriteMgr:PreloadSpritesAsync(arg1) end
+
+---@param arg1 string
+function SpriteMgr:ReleaseSprite(arg1) end
+
+---@param arg1 StringDict
+function SpriteMgr:ReleaseSprites(arg1) end
+
+---@param arg1 string
+---@return Sprite
+function SpriteMgr:TakeSprite(arg1) end
+
+---@param arg1 string
+function SpriteMgr:UnloadSprites(arg1) end
+
+---@class SpriteRenderer: Drawable
+---@field sortingOrder integer
+---@field sprite any
+SpriteRenderer = {}
 
 ---@class StringDict
 ---@field Count integer
@@ -1290,10 +2255,38 @@ function Template:GetComponentsInChildren(class, includeInactive) end
 ---@return SceneObject
 function Template:Instantiate(parent) end
 
+---@class Text: Graphic
+---@field PreferredHeight number
+---@field PreferredWidth number
+---@field alignment any
+---@field font any
+---@field fontSize integer
+---@field fontStyle any
+---@field horizontalOverflow any
+---@field lineSpacing number
+---@field richText boolean
+---@field text string
+---@field verticalOverflow any
+Text = {}
+
 ---@class TextAsset: Asset
 ---@field Content string
 ---@field Text string
 TextAsset = {}
+
+---@enum TextEncoding
+TextEncoding = {
+    Utf8 = 0,
+    Utf16 = 1,
+    Utf16BigEndian = 2,
+    Utf32 = 3,
+    Utf32BigEndian = 4,
+}
+
+---@class Texture: Asset
+---@field Height integer
+---@field Width integer
+Texture = {}
 
 ---The body runs on the main thread, from the next frame on, and must sleep to let frames pass.
 ---@class Thread
@@ -1392,6 +2385,58 @@ function Transform:TransformPoint(point) end
 ---@param space? Space
 function Transform:Translate(offset, space) end
 
+---@class UCSUtil
+UCSUtil = {}
+
+---@param arg1 integer
+---@return string
+function UCSUtil.Convert2ChineseWeekDesc(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function UCSUtil.FormatCountdown(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 string
+---@return string
+function UCSUtil.FormatCountdown(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 string
+---@return string
+function UCSUtil.GetFormatNumber(arg1, arg2) end
+
+---@param arg1 integer
+---@return string
+function UCSUtil.GetFormatTime(arg1) end
+
+---@param arg1 integer
+---@return string
+function UCSUtil.GetFormatTime2(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@return integer
+function UCSUtil.GetInt64Value(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return string
+function UCSUtil.SingleNumToWord(arg1) end
+
+---@class USpriteAtlas: Component
+---@field sprites any
+USpriteAtlas = {}
+
+---@param arg1 string
+---@return Sprite
+function USpriteAtlas:GetSprite(arg1) end
+
+---@class USpriteDialogAtlas: USpriteAtlas
+USpriteDialogAtlas = {}
+
 ---@class Vector2
 ---@field Length number
 ---@field Normalized Vector2
@@ -1473,3 +2518,15 @@ World = {}
 
 ---@param name string
 function World.LoadScene(name) end
+
+---@class ZipPackage: IPackage
+ZipPackage = {}
+
+---@param arg1 string
+---@param arg2 string|nil
+---@return ZipPackage
+function ZipPackage.new(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function ZipPackage:GetRelativePath(arg1) end

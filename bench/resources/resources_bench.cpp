@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "base/file.h"
+#include "bench/support/ratio.h"
 #include "engine/assets/zip_writer.h"
 #include "resources/config/table_shapes.h"
 #include "resources/files/ro_zip_fs.h"
-#include "support/ratio.h"
 
 namespace pyrrin::bench {
 namespace {

@@ -42,6 +42,19 @@ TEST_F(ResourceBindings, ACollectedHandleStillCounts) {
     )"));
 }
 
+TEST_F(ResourceBindings, Sprites) {
+    content.AddBundle("ui_icons", {{"Icons.template", R"({"components": {"USpriteAtlas": {}}})"}});
+    EXPECT_TRUE(lua.Runs(R"(
+        SpriteMgr.I:PreloadSprites("UI/Icons")
+        equal(SpriteMgr.I:TakeSprite("UI/Icons/missing"), nil)
+        raises("Invalid sprite path:sword", SpriteMgr.I.TakeSprite, SpriteMgr.I, "sword")
+        SpriteMgr.I:ReleaseSprites({["UI/Icons/missing"] = false})
+        equal(ResourceEx.UnloadUnusedAssets(), nil)
+        SpriteMgr.I:UnloadSprites("UI/Icons")
+        assert(ResourceEx.UnloadUnusedAssets())
+    )"));
+}
+
 TEST_F(ResourceBindings, TablesAndTexts) {
     content.AddBundle("hero", {{"Tw.xlsx", R"([{"id": 2, "type": 1}, {"id": 3, "type": 1}])"}});
     EXPECT_TRUE(lua.Runs(R"(

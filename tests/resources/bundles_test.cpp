@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 #include "resources/bundles/resource_ex.h"
 #include "resources/config/gconfig.h"
+#include "resources/sprites/usprite_atlas.h"
 #include "support/console.h"
 #include "support/content.h"
 
@@ -71,6 +72,15 @@ TEST_F(Bundles, APreloadEndsWhateverHappensMeanwhile) {
             ResourceEx::CleanAllResources();
         }
     }
+}
+
+TEST_F(Bundles, ReferencesBetweenBundlesSeeThePatchFolder) {
+    content.PatchBundle("bag", {{"note.txt", "patched"}});
+    content.AddBundle("bones", {{"bones.template", R"({"components": {"BoneDataAtlas":
+                                     {"datas": [{"name": "hero", "data": ["bag:note"]}]}}})"}});
+    const auto bones = ResourceReference::Create("bones")->Load<engine::Template>("bones");
+    const auto data = bones->Root().RequireComponent<BoneDataAtlas>().GetBoneData("hero");
+    EXPECT_EQ(dynamic_cast<engine::TextAsset&>(*data.value().at(0)).Text(), "patched");
 }
 
 TEST_F(Bundles, ConfigurationIsLoadedAgainAfterDispose) {

@@ -5,6 +5,7 @@
 #include "base/singleton.h"
 #include "engine/scene/world.h"
 #include "resources/files/gfile.h"
+#include "resources/sprites/usprite_atlas.h"
 #include "services/paths/asset_path.h"
 
 namespace pyrrin {
@@ -17,6 +18,12 @@ struct Registry : Singleton<Registry> {
         InfoPtr info;
         bool renewOnUse = false;
     };
+
+    // What any bundle's templates need: other bundles found patch first, and this layer's components.
+    Registry() {
+        engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
+        RegisterAtlasComponents();
+    }
 
     std::map<std::string, Slot> allLoadedAssetBundle;
 };

@@ -18,8 +18,6 @@ namespace pyrrin {
 /// A sprite path without a folder raises InvalidArgument. Main thread only.
 class SpriteMgr : public Singleton<SpriteMgr> {
 public:
-    SpriteMgr() { RegisterAtlasComponents(); }
-
     /// A missing atlas is logged, gives null and counts nothing. A missing sprite gives null and still counts.
     std::shared_ptr<engine::Sprite> TakeSprite(std::string_view path);
 
