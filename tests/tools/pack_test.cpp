@@ -6,10 +6,12 @@
 #include "data/json.h"
 #include "data/value_list.h"
 #include "engine/assets/bundle.h"
-#include "engine/assets/zip_archive.h"
+#include "engine/assets/template.h"
+#include "engine/render/sprite.h"
 #include "pack/atlas.h"
 #include "pack/content.h"
 #include "pack/keys.h"
+#include "resources/sprites/usprite_atlas.h"
 #include "script/chunk.h"
 #include "services/security/security_util.h"
 #include "support/command.h"
@@ -48,7 +50,13 @@ TEST(Pack, MakesAPackageThatTheEngineReads) {
     using testing::Key;
     EXPECT_THAT(package, testing::ElementsAre(Key("abs/cfg2.ab"), Key("abs/skill.ab"), Key("abs/ui_icons.ab"),
                                               Key("scenes/Splash.json")));
-    EXPECT_GE(engine::ZipArchive::FromBytes(package.at("abs/ui_icons.ab"), "atlas").IndexOf("Icons.template"), 0);
+
+    engine::RegisterComponents<USpriteAtlas>();
+    const auto atlas =
+        engine::Bundle::LoadFromBytes(package.at("abs/ui_icons.ab"), "ui_icons")->Load<engine::Template>("Icons");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(Require(atlas->Root().RequireComponent<USpriteAtlas>().GetSprite("sword"), "sword").Area(),
+              (Rect{1, 1, 4, 4}));
 
     const TempFolder out;
     for (const std::string target : {"folder", "game.zip"}) {

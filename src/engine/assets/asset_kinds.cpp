@@ -77,7 +77,11 @@ AssetPtr DecodeSprite(const AssetSource& source) {
     const auto file = ReadDescription<SpriteFile>(source);
     const TexturePtr texture = RequireTexture(source.bundle, file.texture);
     Rect area = file.rect.value_or(Rect::FromMinMax({}, texture->Size()));
-    area.y = texture->Size().y - area.Max().y;
+    const Vector2 size = texture->Size();
+    const bool fits = area.x >= 0 && area.y >= 0 && area.Max().x <= size.x && area.Max().y <= size.y;
+    if (!fits || !(area.width > 0 && area.height > 0)) Raise(ErrorKind::BadData, "rect: not a part of the texture");
+    if (!(file.pixelsPerUnit > 0)) Raise(ErrorKind::BadData, "pixelsPerUnit: not above zero");
+    area.y = size.y - area.Max().y;
     const auto sprite = std::make_shared<Sprite>(texture, area);
     sprite->border = file.border;
     sprite->pivot = file.pivot;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/zip_archive.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/state_components.h"
 #include "platform/environment.h"
@@ -120,6 +121,24 @@ TEST_F(Assets, AreFoundByNameAndKind) {
     EXPECT_EQ(bundle->Load("shop"), bundle->Load<Template>("shop"));
     EXPECT_EQ(bundle->Load<TextAsset>("shop")->Name(), "Shop");
     EXPECT_EQ(bundle->LoadAll().size(), 3u);
+}
+
+TEST_F(Assets, SpritesShareTheirTextureAndDamagedFilesAreReported) {
+    const BundlePtr bundle = MakeBundle({
+        {"page.png", std::string(AsText(Texture(8, 6, Color32{}).EncodePng()))},
+        {"coin.sprite", R"({"texture": "page", "rect": [1, 1, 4, 2], "border": {"left": 1}})"},
+        {"wide.sprite", R"({"texture": "page", "rect": [1, 1, 8, 2]})"},
+        {"torn.png", "no image"},
+        {"torn.ttf", "no font"},
+    });
+    const SpritePtr coin = bundle->Load<Sprite>("coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->Area(), (Rect{1, 3, 4, 2}));
+    EXPECT_EQ(coin->border.left, 1);
+    EXPECT_EQ(coin->GetTexture(), bundle->Load<Sprite>("page")->GetTexture());
+    EXPECT_EQ(bundle->LoadAll().size(), 3u);
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("shop: torn.png"), HasSubstr("shop: torn.ttf"),
+                                                     HasSubstr("wide.sprite: rect")}));
 }
 
 TEST_F(Assets, ATemplateRunsNoHooksAndLastsWhileItIsReferredTo) {
