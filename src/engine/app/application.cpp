@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "engine/app/window.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -33,6 +34,7 @@ Application::~Application() {
 
 void Application::Open(RunOptions options) {
     options_ = std::move(options);
+    if (options_.headless) Mixer::UseSilentOutput();
     if (options_.fixedStep) World::I().SetClock([] { return double{Time::UnscaledTime()}; });
     World::I().AddSystem(Phase::Present, [this] { Present(); });
     if (options_.headless && options_.screenshot.empty()) return;
