@@ -25,8 +25,9 @@ const Ratio add("Float add / bare integers",
                 Over([](std::int64_t a, std::int64_t b) { return (Float::New(a) + Float::New(b)).internal_value; }),
                 Over([](std::int64_t a, std::int64_t b) { return a + b; }), AtMost(1.2));
 
-const Ratio multiply("Float multiply / bare integers",
-                     Over([](std::int64_t a, std::int64_t b) { return (Float::New(a) * Float::New(b)).internal_value; }),
+const Ratio multiply("Float multiply / bare integers", Over([](std::int64_t a, std::int64_t b) {
+                         return (Float::New(a) * Float::New(b)).internal_value;
+                     }),
                      Over([](std::int64_t a, std::int64_t b) { return a * b >> Float::FRACTION_BITS; }), AtMost(1.2));
 
 }  // namespace

@@ -76,7 +76,8 @@ void AddConstants(ClassBinder<Float> number) {
         {"DECIMAL_DOT_4", Float::DECIMAL_DOT_4},
     };
     for (const auto& [name, value] : CONSTANTS) number.Constant(name, value);
-    number.StaticProperty("zero", [] { return Float::zero; }, &Float::SetZero);
+    number.StaticProperty(
+        "zero", [] { return Float::zero; }, &Float::SetZero);
 }
 
 void AddFunctions(ClassBinder<Float> number) {
@@ -171,6 +172,8 @@ template <class T>
 ClassBinder<T> BindVector(script::Binder& lua, std::string_view name) {
     auto vector = BindTuple<T>(lua, name);
     AddByteForm(vector);
+    // Lua asks the left operand, so the number has to know this product.
+    lua.Struct<Float>("Float").Operator(Op::Multiply, [](Float scalar, const T& vec) { return scalar * vec; });
     // clang-format off
     return vector.Constant("zero", T::zero)
         .Constant("one", T::one)

@@ -85,6 +85,11 @@ public:
     friend constexpr Float operator-(Float a, Float b) { return FromBits(a.Bits() - b.Bits()); }
     /// Rounds toward minus infinity.
     friend constexpr Float operator*(Float a, Float b) {
+        // Nearly every product fits 64 bits, where multiplying and shifting are cheaper.
+        std::int64_t product = 0;
+        if (!__builtin_mul_overflow(a.internal_value, b.internal_value, &product)) [[likely]] {
+            return New(product >> FRACTION_BITS);
+        }
         __extension__ using Wide = __int128;
         return FromBits(static_cast<std::uint64_t>(Wide{a.internal_value} * b.internal_value >> FRACTION_BITS));
     }

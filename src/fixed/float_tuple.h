@@ -12,7 +12,8 @@ template <class Self>
 struct FloatTuple {
     /// Takes one Float, int, float or double for each component.
     template <class... Components>
-    requires(sizeof...(Components) == Self::Fields().size()) static constexpr Self New(Components... components) {
+    static constexpr Self New(Components... components) {
+        static_assert(sizeof...(Components) == Self::Fields().size());
         Self result;
         std::size_t index = 0;
         ((result.*Self::Fields()[index++] = ToFloat(components)), ...);

@@ -38,35 +38,67 @@ TEST(Float, ALongMixedRunGivesTheGoldenHash) {
 }
 
 TEST(Float, ConstructionKeepsItsRoundings) {
-    ExpectRaw({{Float::PI, 0x3243F6}, {Float::RADS_PER_DEG, 0x477D}, {Float::New(0, 5), 0x7FFFF},
-               {Float::New(-1, 5), -0x80001}, {Float::New(0, -5), 0}, {Float::New(7, 0, 3), 7 * ONE}});
-    ExpectRaw({{N("12.5"), 0xC7FFFD}, {N("-0.25"), -262139}, {N("7F"), 7 * ONE}, {N("1.2.3"), 0x13AE11},
-               {N("1-2"), -12 * ONE}, {N("0.0000019"), 1}, {N(""), 0}});
-    ExpectRaw({{N(0.1f), 104857}, {N(123.456f), 129453000}, {N(123.456), 129452998}, {N(1e30f), INT64_MAX},
-               {N(-1e30), INT64_MIN}, {N(INFINITY), INT64_MIN}, {N(NAN), 0}});
+    ExpectRaw({{Float::PI, 0x3243F6},
+               {Float::RADS_PER_DEG, 0x477D},
+               {Float::New(0, 5), 0x7FFFF},
+               {Float::New(-1, 5), -0x80001},
+               {Float::New(0, -5), 0},
+               {Float::New(7, 0, 3), 7 * ONE}});
+    ExpectRaw({{N("12.5"), 0xC7FFFD},
+               {N("-0.25"), -262139},
+               {N("7F"), 7 * ONE},
+               {N("1.2.3"), 0x13AE11},
+               {N("1-2"), -12 * ONE},
+               {N("0.0000019"), 1},
+               {N(""), 0}});
+    ExpectRaw({{N(0.1f), 104857},
+               {N(123.456f), 129453000},
+               {N(123.456), 129452998},
+               {N(1e30f), INT64_MAX},
+               {N(-1e30), INT64_MIN},
+               {N(INFINITY), INT64_MIN},
+               {N(NAN), 0}});
     EXPECT_RAISES(N("1e5"), ErrorKind::NumberFormat, "Float construction exception! 1e5 is not a float!");
 }
 
 TEST(Float, ArithmeticWrapsAndNeverRaises) {
-    ExpectRaw({{Raw(-1) * Raw(1), -1}, {-1 / N(3), -0x55555}, {N(-5) / 0, 999999 * ONE}, {N(0) / 0, 999999 * ONE},
-               {N(5) % 0, 5 * ONE}, {-3.5 % N(1), -ONE / 2}, {Raw(INT64_MIN) % Raw(-1), 0},
-               {Float::maximum + 1, INT64_MIN + ONE - 1}, {-Raw(INT64_MIN), INT64_MIN}});
+    ExpectRaw({{Raw(-1) * Raw(1), -1},
+               {-1 / N(3), -0x55555},
+               {N(-5) / 0, 999999 * ONE},
+               {N(0) / 0, 999999 * ONE},
+               {N(5) % 0, 5 * ONE},
+               {-3.5 % N(1), -ONE / 2},
+               {Raw(INT64_MIN) % Raw(-1), 0},
+               {Float::maximum + 1, INT64_MIN + ONE - 1},
+               {-Raw(INT64_MIN), INT64_MIN}});
     EXPECT_EQ(N(-1.5).int_value(), -1);
     EXPECT_TRUE(N(2.5) > 2 && N(2) >= 2 && !(N(2) > 2));
     EXPECT_EQ(Raw(0x100000002).GetHashCode(), 3);
 }
 
 TEST(Float, FunctionsGiveTheirKnownValues) {
-    ExpectRaw({{Float::Sqrt(N(2)), 0x16A000}, {Float::Exp(N(0.5)), 0x1A5FFF}, {Float::Exp(N(-1)), 0x5E2D5},
-               {Float::LogE(N(2)), 0xB17D1}, {Float::LogE(N(0)), -0x3F627F}, {Float::Log10(N(1000)), 3 * ONE},
+    ExpectRaw({{Float::Sqrt(N(2)), 0x16A000},
+               {Float::Exp(N(0.5)), 0x1A5FFF},
+               {Float::Exp(N(-1)), 0x5E2D5},
+               {Float::LogE(N(2)), 0xB17D1},
+               {Float::LogE(N(0)), -0x3F627F},
+               {Float::Log10(N(1000)), 3 * ONE},
                {Float::Pow(N(2), N(10)), 0x3FEE8FAB}});
-    ExpectRaw({{Float::Sin(N(390)), 0x7FFFB}, {Float::Cos(N(60)), 0x80003}, {Float::Tan(N(-90)), 999999 * ONE},
-               {Float::FastSin(N(-30)), -0x7E1A8}, {Float::FastTan(N(45)), 0xFFFE7}, {Float::Acos(N(0.5)), 0x10C163},
-               {Float::Atan(N(0.5)), 0x76AD8}, {Float::Atan(N(55)), 0x184160}, {Float::Atan(N(1000)), 0x1921EE}});
+    ExpectRaw({{Float::Sin(N(390)), 0x7FFFB},
+               {Float::Cos(N(60)), 0x80003},
+               {Float::Tan(N(-90)), 999999 * ONE},
+               {Float::FastSin(N(-30)), -0x7E1A8},
+               {Float::FastTan(N(45)), 0xFFFE7},
+               {Float::Acos(N(0.5)), 0x10C163},
+               {Float::Atan(N(0.5)), 0x76AD8},
+               {Float::Atan(N(55)), 0x184160},
+               {Float::Atan(N(1000)), 0x1921EE}});
 }
 
 TEST(Float, ExpFarBelowZeroIsZero) {
-    ExpectRaw({{Float::Exp(N(-20.9)), 0}, {Float::Exp(N(-21)), 0}, {Float::Exp(Raw(INT64_MIN)), 0},
+    ExpectRaw({{Float::Exp(N(-20.9)), 0},
+               {Float::Exp(N(-21)), 0},
+               {Float::Exp(Raw(INT64_MIN)), 0},
                {Float::Pow(N(-2), N(2)), 0}});
 }
 
@@ -121,8 +153,8 @@ TEST(TestFixedFloat, TheReportCoversEveryGroupAndReplacesItsFile) {
     selfTest.Run();
     const auto lines = SplitLines(selfTest.log);
     const std::pair<std::string_view, int> counts[] = {
-        {"-----", 5},    {"fast tan  angle=", 21}, {"cos loop: ", 5},   {"arccos  cosval=", 21},
-        {"arctan ", 81}, {"ceil ", 6},             {"Exp input=", 128}, {"tan  angle=90, Math=", 1},
+        {"-----", 5}, {"fast tan  angle=", 21}, {"cos loop: ", 5},           {"arccos  cosval=", 21}, {"arctan ", 81},
+        {"ceil ", 6}, {"Exp input=", 128},      {"tan  angle=90, Math=", 1},
     };
     for (const auto& expected : counts) {
         const auto matches = [&](std::string_view line) { return line.starts_with(expected.first); };
