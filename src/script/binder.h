@@ -419,6 +419,14 @@ public:
         for (const auto& [key, value] : enumerators) AddEnumerator(info, key, static_cast<std::int64_t>(value));
     }
 
+    /// For an enumeration that has EnumNames.
+    template <class E>
+    void Enum(std::string_view name) {
+        ClassInfo& info = Declare(name, ClassKind::Enumeration, &typeid(E), sizeof(E)).Info();
+        std::int64_t value = 0;
+        for (const char* key : EnumNames(E{})) AddEnumerator(info, key, value++);
+    }
+
     /// Ends the declarations.
     SurfacePtr Finish() && { return std::move(surface_); }
 

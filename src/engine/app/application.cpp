@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/file.h"
+#include "engine/app/device_input.h"
 #include "engine/app/window.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/render_device.h"
@@ -41,6 +42,7 @@ void Application::Open(RunOptions options) {
 
     window_ = std::make_unique<Window>(
         options_.title, options_.headless ? Window::Kind::Offscreen : Window::Kind::Visible, !options_.fixedStep);
+    window_->OnEvent.Add([devices = DeviceInput()](const SDL_Event& event) mutable { devices.Forward(event); });
     window_->OnEvent.Add([this](const SDL_Event& event) {
         if (event.type == SDL_QUIT) Quit();
         if (event.type != SDL_WINDOWEVENT) return;
@@ -74,6 +76,7 @@ void Application::Run() {
 
 void Application::Present() {
     if (!window_) return;
+    DeviceInput::FollowKeyboardFocus();
     if (quitting_ && !options_.screenshot.empty())
         WriteFileAtomically(options_.screenshot, RenderDevice::I().ReadScreen()->EncodePng());
     window_->Present();

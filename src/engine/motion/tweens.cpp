@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween_runner.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 
 namespace pyrrin::engine {
 namespace {
@@ -107,6 +108,25 @@ TweenPtr Tweens::RotateBy(Transform& target, Vector3 degrees, float duration) {
             shown = t == 1 ? 0 : t;  // A further pass turns on from here.
         };
     });
+}
+
+TweenPtr Tweens::ColorTo(Drawable& target, Color to, float duration) {
+    return Property(target, &Drawable::GetColor, &Drawable::SetColor, to, duration);
+}
+
+TweenPtr Tweens::Fade(Drawable& target, float alpha, float duration) {
+    const auto get = [](Drawable& drawable) { return drawable.GetColor().a; };
+    const auto set = [](Drawable& drawable, float value) { drawable.SetColor(drawable.GetColor().WithAlpha(value)); };
+    return Property(target, get, set, alpha, duration);
+}
+
+TweenPtr Tweens::Fade(CanvasGroup& target, float alpha, float duration) {
+    const auto set = [](CanvasGroup& group, float value) { group.alpha = value; };
+    return Property(target, &CanvasGroup::alpha, set, alpha, duration);
+}
+
+TweenPtr Tweens::Fill(Image& target, float amount, float duration) {
+    return Property(target, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
 int Tweens::Kill(Entity& target, bool complete) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "base/vector.h"
 #include "engine/motion/tween.h"
 
 namespace pyrrin::engine {
 
+class CanvasGroup;
+class Drawable;
+class Image;
 class RectTransform;
 class Transform;
 
@@ -41,6 +45,11 @@ struct Tweens {
 
     /// Adds to the local angles bit by bit, so several at once add up.
     static TweenPtr RotateBy(Transform& target, Vector3 degrees, float duration);
+
+    static TweenPtr ColorTo(Drawable& target, Color to, float duration);
+    static TweenPtr Fade(Drawable& target, float alpha, float duration);
+    static TweenPtr Fade(CanvasGroup& target, float alpha, float duration);
+    static TweenPtr Fill(Image& target, float amount, float duration);
 
     /// Kills the tweens and sequences whose target this is, and says how many. Steps of a sequence are not looked at.
     static int Kill(Entity& target, bool complete = false);

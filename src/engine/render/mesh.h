@@ -62,6 +62,10 @@ public:
         for (const std::uint32_t index : other.indices_) indices_.push_back(first + index);
     }
 
+    void Tint(Color tint) {
+        for (Vertex& vertex : vertices_) vertex.color = ToColor32(ToColor(vertex.color) * tint);
+    }
+
     /// Three vertices for each triangle, the form that mesh effects work on.
     std::vector<Vertex> ToStream() const {
         std::vector<Vertex> stream;

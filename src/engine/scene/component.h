@@ -125,7 +125,7 @@ public:
     /// active object, enabled or not.
     virtual void OnRectChanged() {}
 
-    /// A direct child came, went or moved among its siblings.
+    /// A direct child came, went, moved among its siblings or was switched on or off.
     virtual void OnChildrenChanged() {}
 
     /// The object or one of its ancestors got another parent.

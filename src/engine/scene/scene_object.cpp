@@ -126,7 +126,9 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+    if (std::exchange(activeSelf_, active) == active) return;
+    RefreshActivity();
+    if (parent_ && IsAlive()) parent_->Notify(&Component::OnChildrenChanged);
 }
 
 // Every flag in the tree is right before the first hook runs.

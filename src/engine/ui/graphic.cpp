@@ -21,6 +21,7 @@ void Drawable::Rebuild() {
     for (MeshEffect* effect : Owner().GetComponents<MeshEffect>()) {
         if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh_);
     }
+    if (tint_ != Color{}) mesh_.Tint(tint_);
 }
 
 void Graphic::Declare(ComponentSchema& schema) {

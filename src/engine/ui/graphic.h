@@ -15,6 +15,9 @@ public:
     virtual Color GetColor() const { return color_; }
     virtual void SetColor(Color color) { Change(color_, color); }
 
+    /// Multiplies the finished mesh's colours, for a widget that shows its state without touching the colour.
+    void SetTint(Color tint) { Change(tint_, tint); }
+
     /// Null for the default.
     const MaterialPtr& GetMaterial() const { return material_; }
     void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
@@ -49,6 +52,7 @@ private:
     friend class CanvasSystem;
 
     Color color_;
+    Color tint_;
     MaterialPtr material_;
     Mesh mesh_;
     bool queued_ = false;

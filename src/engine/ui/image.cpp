@@ -103,9 +103,9 @@ LayoutSizes Image::GetLayoutSizes(int axis) const {
 }
 
 void Image::OnPopulateMesh(Mesh& mesh) {
-    const Patch patch{GetRectTransform().LocalRect(), sprite_ ? sprite_->Uv() : WHOLE_TEXTURE, ToColor32(GetColor())};
+    const Patch patch{GetRectTransform().LocalRect(), Shown() ? Shown()->Uv() : WHOLE_TEXTURE, ToColor32(GetColor())};
     if (type_ == ImageType::Filled) return AddFill(mesh, patch, fillMethod_, fillAmount_);
-    if (type_ == ImageType::Sliced && sprite_) return AddSlices(mesh, patch, *sprite_);
+    if (type_ == ImageType::Sliced && Shown()) return AddSlices(mesh, patch, *Shown());
     mesh.AddQuad(MakeQuad(patch.area, patch.uv, patch.color));
 }
 

@@ -24,6 +24,8 @@ public:
 
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite);
+    /// Drawn in place of the sprite until it is null again. Layout still goes by the sprite.
+    void SetOverrideSprite(SpritePtr sprite) { Change(overrideSprite_, sprite); }
 
     ImageType GetType() const { return type_; }
     void SetType(ImageType type) { Change(type_, type); }
@@ -37,14 +39,17 @@ public:
     /// Gives the rectangle the sprite's size, which ends any stretching between anchors.
     void SetNativeSize();
 
-    Texture* MainTexture() const override { return sprite_ ? sprite_->GetTexture().get() : nullptr; }
+    Texture* MainTexture() const override { return Shown() ? Shown()->GetTexture().get() : nullptr; }
     LayoutSizes GetLayoutSizes(int axis) const override;
 
 protected:
     void OnPopulateMesh(Mesh& mesh) override;
 
 private:
+    const SpritePtr& Shown() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+
     SpritePtr sprite_;
+    SpritePtr overrideSprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::FromLeft;
     float fillAmount_ = 1;
