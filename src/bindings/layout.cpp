@@ -13,9 +13,12 @@ void BindLayout(script::Binder& lua) {
     lua.Enum<GridFlow>("GridFlow");
 
     lua.Static("Layout")
-        .Function<&Layout::MarkDirty>("MarkDirty").Args("object")
-        .Function<&Layout::RebuildNow>("RebuildNow").Args("object")
-        .Function<&Layout::PreferredSize>("PreferredSize").Args("object, axis");
+        .Function<&Layout::MarkDirty>("MarkDirty")
+        .Args("object")
+        .Function<&Layout::RebuildNow>("RebuildNow")
+        .Args("object")
+        .Function<&Layout::PreferredSize>("PreferredSize")
+        .Args("object, axis");
 
     lua.Class<LayoutElement, Component>("LayoutElement");
     lua.Class<ContentSizeFitter, Component>("ContentSizeFitter");

@@ -14,7 +14,9 @@ namespace {
 using namespace engine;
 
 void BindPointers(script::Binder& lua) {
-    lua.Enum<PointerButton>("PointerButton", {{"Primary", PointerButton::Primary}, {"Secondary", PointerButton::Secondary}, {"Middle", PointerButton::Middle}});
+    lua.Enum<PointerButton>("PointerButton", {{"Primary", PointerButton::Primary},
+                                              {"Secondary", PointerButton::Secondary},
+                                              {"Middle", PointerButton::Middle}});
     lua.Struct<RaycastHit>("RaycastHit")
         .ReadOnly<&RaycastHit::object>("object")
         .ReadOnly<&RaycastHit::camera>("camera")
@@ -31,7 +33,8 @@ void BindPointers(script::Binder& lua) {
         .ReadOnly<&PointerEventData::pressTarget>("pressTarget")
         .ReadOnly<&PointerEventData::dragTarget>("dragTarget")
         .ReadOnly<&PointerEventData::dragging>("dragging")
-        .Method<&PointerEventData::LocalPosition>("LocalPosition").Args("space");
+        .Method<&PointerEventData::LocalPosition>("LocalPosition")
+        .Args("space");
     lua.Static("EventSystem").Function<&RaycastAll>("RaycastAll").Args("screenPoint");
 
     lua.Class<Collider2D, Component>("Collider2D");
@@ -67,8 +70,10 @@ void BindScrolling(script::Binder& lua) {
     lua.Class<Scrollbar, Selectable>("Scrollbar").Field<&Scrollbar::onValueChanged>("onValueChanged");
     lua.Class<Scroller, Component>("Scroller")
         .Property<&Scroller::NormalizedPosition, &Scroller::SetNormalizedPosition>("normalizedPosition")
-        .Property<&Scroller::HorizontalNormalizedPosition, &Scroller::SetHorizontalNormalizedPosition>("horizontalNormalizedPosition")
-        .Property<&Scroller::VerticalNormalizedPosition, &Scroller::SetVerticalNormalizedPosition>("verticalNormalizedPosition")
+        .Property<&Scroller::HorizontalNormalizedPosition, &Scroller::SetHorizontalNormalizedPosition>(
+            "horizontalNormalizedPosition")
+        .Property<&Scroller::VerticalNormalizedPosition, &Scroller::SetVerticalNormalizedPosition>(
+            "verticalNormalizedPosition")
         .Field<&Scroller::velocity>("velocity")
         .Field<&Scroller::onValueChanged>("onValueChanged")
         .Method<&Scroller::StopMovement>("StopMovement");

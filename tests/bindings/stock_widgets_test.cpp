@@ -29,7 +29,7 @@ TEST(StockWidgetBindings, AScriptBuildsAFormAndHearsFromIt) {
         row("close", Button).onClick:Add(function() form:DestroyNow(); hear("closed") end)
         Layout.RebuildNow(form)
         equal(form.Transform.Size.y, 160)
-        equal(EventSystem.RaycastAll(Vector2.new(360, 640))[1].object.Name, "name")
+        equal(EventSystem.RaycastAll(Vector2.new(360, 640))[0].object.Name, "name")
     )"));
     Click(*engine::SceneObject::Find("agree"));
     Click(*engine::SceneObject::Find("name"));

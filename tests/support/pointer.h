@@ -18,7 +18,8 @@ inline void Post(engine::InputEvent input) {
 inline Vector2 ScreenCenter(const engine::SceneObject& object) {
     engine::Canvas::ForceUpdate();
     const engine::RectTransform* rect = object.FindRectTransform();
-    const Vector3 world = object.GetTransform().TransformPoint(ToVector3(rect ? rect->LocalRect().Center() : Vector2{}));
+    const Vector3 world =
+        object.GetTransform().TransformPoint(ToVector3(rect ? rect->LocalRect().Center() : Vector2{}));
     const auto* canvas = object.GetComponentInParents<engine::Canvas>(true);
     return ToVector2(engine::WorldToScreen(canvas ? canvas->WorldCamera() : nullptr).MultiplyPoint(world));
 }

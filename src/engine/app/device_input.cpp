@@ -14,8 +14,8 @@ namespace {
 using Kind = PointerInput::Kind;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
     {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
     {SDLK_AC_BACK, Key::Escape},
 };
@@ -64,21 +64,21 @@ void DeviceInput::FollowKeyboardFocus() {
 std::optional<InputEvent> DeviceInput::Translate(const SDL_Event& event) {
     if (IsEcho(event)) return std::nullopt;
     switch (event.type) {
-        case SDL_MOUSEMOTION: return PointerInput{Kind::Move, FromWindow(event.motion.x, event.motion.y)};
-        case SDL_MOUSEBUTTONDOWN: return FromButton(event.button, Kind::Press);
-        case SDL_MOUSEBUTTONUP: return FromButton(event.button, Kind::Release);
-        case SDL_MOUSEWHEEL: return WheelInput{{-event.wheel.preciseX, event.wheel.preciseY}};
-        case SDL_FINGERDOWN: return Touch(event, Kind::Press);
-        case SDL_FINGERMOTION: return Touch(event, Kind::Move);
-        case SDL_FINGERUP: return Touch(event, Kind::Release);
-        case SDL_KEYDOWN: return FromKey(event.key.keysym);
-        case SDL_TEXTINPUT: return TextInput{event.text.text};
-        case SDL_TEXTEDITING: return TextInput{event.edit.text, true};
-        case SDL_WINDOWEVENT:
-            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
-            fingers_.clear();
-            return CancelInput{};
-        default: return std::nullopt;
+    case SDL_MOUSEMOTION: return PointerInput{Kind::Move, FromWindow(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN: return FromButton(event.button, Kind::Press);
+    case SDL_MOUSEBUTTONUP: return FromButton(event.button, Kind::Release);
+    case SDL_MOUSEWHEEL: return WheelInput{{-event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_FINGERDOWN: return Touch(event, Kind::Press);
+    case SDL_FINGERMOTION: return Touch(event, Kind::Move);
+    case SDL_FINGERUP: return Touch(event, Kind::Release);
+    case SDL_KEYDOWN: return FromKey(event.key.keysym);
+    case SDL_TEXTINPUT: return TextInput{event.text.text};
+    case SDL_TEXTEDITING: return TextInput{event.edit.text, true};
+    case SDL_WINDOWEVENT:
+        if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+        fingers_.clear();
+        return CancelInput{};
+    default: return std::nullopt;
     }
 }
 

@@ -81,7 +81,10 @@ TEST_F(Motion, CompletingRunsInnerCallbacksOnlyWhenAsked) {
 
 TEST_F(Motion, CallbacksMayDestroyTheTargetOrEndTheirOwnSequence) {
     const SequencePtr own = Sequence::Create();
-    own->AppendCallback([own] { own->Complete(true); })->AppendInterval(9)->AppendCallback(Note('a'))->OnComplete(Note('b'));
+    own->AppendCallback([own] { own->Complete(true); })
+        ->AppendInterval(9)
+        ->AppendCallback(Note('a'))
+        ->OnComplete(Note('b'));
     Sequence::Create()
         ->AppendCallback([&] { box.Owner().DestroyNow(); })
         ->Append(MoveTo(1, 0))

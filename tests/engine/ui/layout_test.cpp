@@ -35,9 +35,7 @@ TEST(Layouts, ARowGivesMinimumThenPreferredThenFlexibleRoom) {
             {"name": "a", "components": {"LayoutElement": {"minWidth": 20, "preferredWidth": 60, "preferredHeight": 30}}},
             {"name": "ignored", "components": {"LayoutElement": {"minWidth": 500, "ignoreLayout": true}}},
             {"name": "b", "components": {"LayoutElement": {"preferredWidth": 20, "flexibleWidth": 1, "flexibleHeight": 1}}}]})");
-    const struct {
-        float width, a, b;
-    } cases[] = {{10, 20, 0}, {70, 40, 10}, {100, 60, 20}, {200, 60, 120}};
+    const struct { float width, a, b; } cases[] = {{10, 20, 0}, {70, 40, 10}, {100, 60, 20}, {200, 60, 120}};
     for (const auto& [width, a, b] : cases) {
         row.GetRectTransform().SetSize(0, width);
         Step();

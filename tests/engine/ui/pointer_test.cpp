@@ -23,7 +23,9 @@ struct Recorder : Component {
 struct Pressable : Recorder, PointerDownHandler, PointerUpHandler, PointerClickHandler {
     void OnPointerDown(const PointerEventDataPtr& event) override { Note("down", event); }
     void OnPointerUp(const PointerEventDataPtr& event) override { Note("up", event); }
-    void OnPointerClick(const PointerEventDataPtr& event) override { Note(event->dragging ? "dragclick" : "click", event); }
+    void OnPointerClick(const PointerEventDataPtr& event) override {
+        Note(event->dragging ? "dragclick" : "click", event);
+    }
 };
 
 struct DragStarter : Recorder, BeginDragHandler, EndDragHandler, DropHandler {
@@ -166,9 +168,14 @@ TEST_F(Pointers, ATouchFromTheWindowCountsOnceDespiteItsMouseEcho) {
     DeviceInput devices;
     SDL_Event event;
     for (const bool down : {true, false}) {
-        event.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .touchId = 1, .fingerId = 77, .x = 0.5f, .y = 0.375f};
+        event.tfinger = {
+            .type = down ? SDL_FINGERDOWN : SDL_FINGERUP, .touchId = 1, .fingerId = 77, .x = 0.5f, .y = 0.375f};
         devices.Forward(event);
-        event.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = 360, .y = 480};
+        event.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                        .which = SDL_TOUCH_MOUSEID,
+                        .button = SDL_BUTTON_LEFT,
+                        .x = 360,
+                        .y = 480};
         devices.Forward(event);
     }
     Step();

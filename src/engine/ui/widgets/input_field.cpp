@@ -51,14 +51,14 @@ void InputField::OnKey(Key key) {
     if (!composition_.empty()) return;  // The keys are the input method's.
     const std::size_t before = caret_ > 0 ? caret_ - 1 : 0;
     switch (key) {
-        case Key::Backspace: return Replace(std::u32string(text_).erase(before, caret_ - before), before);
-        case Key::Delete: return Replace(std::u32string(text_).erase(caret_, 1), caret_);
-        case Key::Left: return Replace(text_, before);
-        case Key::Right: return Replace(text_, caret_ + 1);
-        case Key::Home: return Replace(text_, 0);
-        case Key::End: return Replace(text_, text_.size());
-        case Key::Escape: Replace(textBeforeEditing_, 0); return EndEditing();
-        case Key::Enter: return EndEditing();
+    case Key::Backspace: return Replace(std::u32string(text_).erase(before, caret_ - before), before);
+    case Key::Delete: return Replace(std::u32string(text_).erase(caret_, 1), caret_);
+    case Key::Left: return Replace(text_, before);
+    case Key::Right: return Replace(text_, caret_ + 1);
+    case Key::Home: return Replace(text_, 0);
+    case Key::End: return Replace(text_, text_.size());
+    case Key::Escape: Replace(textBeforeEditing_, 0); return EndEditing();
+    case Key::Enter: return EndEditing();
     }
 }
 

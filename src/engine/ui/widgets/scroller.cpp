@@ -84,7 +84,8 @@ void Scroller::OnDrag(const PointerEventDataPtr& event) {
     const Vector2 offset = CalculateOffset(position - content->AnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
-        for (const int axis : {0, 1}) position[axis] -= RubberDelta(offset[axis], viewBounds.Size()[axis]) * rubberScale;
+        for (const int axis : {0, 1})
+            position[axis] -= RubberDelta(offset[axis], viewBounds.Size()[axis]) * rubberScale;
     }
     SetContentAnchoredPosition(position);
 }
@@ -138,7 +139,8 @@ void Scroller::OnLateUpdate() {
     if (seconds > 0 && dragging_ && inertia) {
         velocity = Lerp(velocity, (position - previousPosition) / seconds, seconds * VELOCITY_RESPONSE);
     }
-    if (Differ(viewBounds, reportedView_) || Differ(contentBounds, reportedContent_) || Differ(position, previousPosition)) {
+    if (Differ(viewBounds, reportedView_) || Differ(contentBounds, reportedContent_) ||
+        Differ(position, previousPosition)) {
         UpdateScrollbars(offset);
         // First, so that what a listener moves is reported in the next frame.
         RememberReported();
@@ -175,7 +177,8 @@ Vector2 Scroller::CalculateOffset(Vector2 delta) const {
     const Vector2 lowGap = contentBounds.Min() + delta - viewBounds.Min();
     const Vector2 highGap = viewBounds.Max() - contentBounds.Max() - delta;
     for (const int axis : {0, 1}) {
-        if (Scrolls(axis)) offset[axis] = lowGap[axis] > NOISE ? -lowGap[axis] : highGap[axis] > NOISE ? highGap[axis] : 0;
+        if (Scrolls(axis))
+            offset[axis] = lowGap[axis] > NOISE ? -lowGap[axis] : highGap[axis] > NOISE ? highGap[axis] : 0;
     }
     return offset;
 }
@@ -200,7 +203,8 @@ Rect Scroller::MeasureContent() const {
     Vector2 max = -min;
     for (const Vector2 fraction : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
         const Vector3 corner = ToVector3(rect.Min() + rect.Size() * fraction);
-        const Vector3 point = isInView ? toView.MultiplyPoint(corner) : view.InverseTransformPoint(content->TransformPoint(corner));
+        const Vector3 point =
+            isInView ? toView.MultiplyPoint(corner) : view.InverseTransformPoint(content->TransformPoint(corner));
         min = {std::min(min.x, point.x), std::min(min.y, point.y)};
         max = {std::max(max.x, point.x), std::max(max.y, point.y)};
     }
