@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "services/random48.h"
 
 namespace pyrrin {
 
@@ -16,23 +17,8 @@ struct SecurityUtil {
     /// An RSA key of at least 1024 bits as `<RSAKeyValue>` XML. A null public key means DEFAULT_RSA_PUBLIC_KEY.
     using Key = std::optional<std::string_view>;
 
-    /// The 48-bit linear congruential generator that draws the substitution table.
-    class BinrRandom {
-    public:
-        explicit BinrRandom(std::int32_t seed) { SetSeed(seed); }
-
-        void SetSeed(std::int64_t seed);
-        std::int32_t Next(int numBits);
-        /// Never negative.
-        std::int32_t Next();
-        /// Next() modulo `n`; for 0 the draw itself.
-        std::int32_t Random(std::int32_t n);
-        /// `n` distinct values below `m`, in the order drawn.
-        std::vector<std::int32_t> SelectNFromM(std::int32_t m, std::int32_t n);
-
-    private:
-        std::uint64_t seed_ = 0;
-    };
+    /// The generator that draws the substitution table.
+    using BinrRandom = Random48;
 
     /// Empty until it is set, and then every check with it fails.
     static const std::string& DEFAULT_RSA_PUBLIC_KEY();
@@ -60,6 +46,9 @@ struct SecurityUtil {
     /// The payload, or null when there is none. It must not be trusted unless `verified` is set. Fewer than four
     /// bytes raise IndexOutOfRange.
     static std::optional<Bytes> MixedDecrypt(ByteSpan dest, bool& verified, Key key);
+
+    /// The file's MD5 as 32 upper-case hexadecimal digits, read a piece at a time. Raises Io.
+    static std::string Md5OfFile(std::string_view path);
 };
 
 }  // namespace pyrrin
