@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "support/scene.h"
+#include "support/canvas.h"
 #include "support/script.h"
 
 namespace pyrrin::engine {
@@ -35,6 +35,18 @@ TEST(GraphicsBindings, PreferredSizesFollowTheText) {
         assert(one > 0)
         label.text = "山山山"
         near(label.PreferredWidth, 3 * one, 1)
+    )"));
+}
+
+TEST(GraphicsBindings, ScriptsConvertBetweenScreenWorldAndWidgets) {
+    test::Script lua;
+    lua.Set("widget", &test::MakeRect("Widget", {100, 100}, &test::MakeCanvas()).Owner());
+    EXPECT_TRUE(lua.Runs(R"(
+        Canvas.ForceUpdate()
+        equal(Canvas.ScreenToLocalPoint(widget.Transform, Vector2.new(370, 600), nil), Vector2.new(10, -40))
+        local camera = widget:AddComponent(Camera)
+        near(camera:WorldToScreenPoint(camera:ScreenToWorldPoint(Vector2.new(7, 9))).y, 9, 0.05)
+        Gui.Label(Rect.new(0, 0, 100, 30), "60 fps", 20)
     )"));
 }
 

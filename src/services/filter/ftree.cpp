@@ -1,0 +1,116 @@
+#include "services/filter/ftree.h"
+
+#include <algorithm>
+
+#include "base/unicode.h"
+
+namespace pyrrin {
+namespace {
+
+bool IsChinese(char16_t unit) {
+    return unit >= 0x4E00 && unit <= 0x9FA5;
+}
+
+char16_t FoldCase(char16_t unit) {
+    return IsUpper(unit) ? static_cast<char16_t>(ToLower(unit)) : unit;
+}
+
+// Halves without branching on the keys, which a processor cannot predict.
+std::size_t LowerBound(const std::vector<FNode>& nodes, char16_t key) {
+    if (nodes.empty()) return 0;
+    std::size_t first = 0;
+    for (std::size_t count = nodes.size(); count > 1; count -= count / 2) {
+        first += nodes[first + count / 2].key < key ? count / 2 : 0;
+    }
+    return first + (nodes[first].key < key ? 1 : 0);
+}
+
+}  // namespace
+
+// A word is as deep as it is long, so the descendants are taken apart in a loop.
+FNode::~FNode() {
+    while (!childs.empty()) {
+        std::vector<FNode> orphans = std::move(childs.back().childs);
+        childs.pop_back();
+        std::move(orphans.begin(), orphans.end(), std::back_inserter(childs));
+    }
+}
+
+FNode& FNode::InsertChild(char16_t unit) {
+    return FTreeHelper::BinaryInsert(unit, childs);
+}
+
+const FNode* FNode::BinarySearch(char16_t unit) const {
+    return FTreeHelper::BinarySearch(unit, childs);
+}
+
+FNode& FTreeHelper::BinaryInsert(char16_t key, std::vector<FNode>& childs) {
+    const auto place = childs.begin() + static_cast<std::ptrdiff_t>(LowerBound(childs, key));
+    return place != childs.end() && place->key == key ? *place : *childs.emplace(place, key);
+}
+
+const FNode* FTreeHelper::BinarySearch(char16_t key, const std::vector<FNode>& childs) {
+    const std::size_t place = LowerBound(childs, key);
+    return place < childs.size() && childs[place].key == key ? &childs[place] : nullptr;
+}
+
+void FTree::InsertWord(std::string_view word) {
+    FNode* node = &root_;
+    for (const char16_t unit : ToUtf16(word)) {
+        if (!noSenseChars_[unit]) node = &node->InsertChild(unit);
+    }
+    if (node != &root_) node->terminated = true;
+}
+
+FTree::Text FTree::Filter(const Text& text) const {
+    if (!text) return text;
+    const std::u16string input = ToUtf16(*text);
+    // What is found across no-sense characters replaces what exact matching would have found.
+    std::optional<std::u16string> masked = Mask(input, Skip::NoSense);
+    if (!masked) masked = Mask(input, Skip::Nothing);
+    if (auto further = Mask(masked ? *masked : input, Skip::NoSenseAndNonChinese)) masked = std::move(further);
+    return masked ? ToUtf8(*masked) : text;
+}
+
+bool FTree::Validate(const Text& text) const {
+    const std::u16string input = ToUtf16(text.value_or(""));
+    return !ContainsWord(input, Skip::NoSense) && !ContainsWord(input, Skip::NoSenseAndNonChinese);
+}
+
+bool FTree::IsSkipped(char16_t unit, Skip skip) const {
+    return (skip != Skip::Nothing && noSenseChars_[unit]) || (skip == Skip::NoSenseAndNonChinese && !IsChinese(unit));
+}
+
+std::size_t FTree::MatchLength(std::u16string_view text, Skip skip) const {
+    if (IsSkipped(text.front(), skip)) return 0;
+    std::size_t length = 0;
+    const FNode* node = &root_;
+    for (std::size_t i = 0; i < text.size() && node; ++i) {
+        if (IsSkipped(text[i], skip)) continue;
+        node = node->BinarySearch(FoldCase(text[i]));
+        if (node && node->terminated) length = i + 1;
+    }
+    return length;
+}
+
+bool FTree::ContainsWord(std::u16string_view text, Skip skip) const {
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (MatchLength(text, skip) > 0) return true;
+    }
+    return false;
+}
+
+std::optional<std::u16string> FTree::Mask(std::u16string_view text, Skip skip) const {
+    std::optional<std::u16string> masked;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = MatchLength(text.substr(offset), skip);
+        if (length > 0) {
+            if (!masked) masked.emplace(text);
+            masked->replace(offset, length, length, u'*');
+        }
+        offset += std::max<std::size_t>(length, 1);
+    }
+    return masked;
+}
+
+}  // namespace pyrrin

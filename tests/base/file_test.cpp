@@ -1,0 +1,33 @@
+#include "base/file.h"
+
+#include "support/errors.h"
+#include "support/temp_folder.h"
+
+namespace pyrrin {
+namespace {
+
+using namespace std::string_view_literals;
+
+TEST(File, AFailedReplacementLeavesNoTemporaryFile) {
+    const test::TempFolder folder;
+    folder.Write("taken/inner", "x");
+    EXPECT_RAISES(WriteFileAtomically(folder / "taken", AsBytes("new")), ErrorKind::Io, "taken");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(File, ANulDoesNotCutThePathShort) {
+    const test::TempFolder folder;
+    folder.Write("secret", "x");
+    const std::string path = folder / "secret\0.png"sv;
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_RAISES(ReadFile(path), ErrorKind::Io);
+    EXPECT_RAISES(RemoveFile(path), ErrorKind::Io);
+}
+
+TEST(File, OnlyWholeParentSegmentsEscape) {
+    for (const auto path : {".."sv, "a/../b"sv, "a\\..\\b"sv, "a/.."sv, "a\0b"sv}) EXPECT_TRUE(EscapesRoot(path));
+    for (const auto path : {"a..b", "..a/b..", "./a", ""}) EXPECT_FALSE(EscapesRoot(path));
+}
+
+}  // namespace
+}  // namespace pyrrin

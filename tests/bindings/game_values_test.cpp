@@ -1,0 +1,68 @@
+#include "support/script.h"
+
+namespace pyrrin {
+namespace {
+
+TEST(GameValueBindings, OutArgumentsComeBackAsExtraResults) {
+    EXPECT_TRUE(test::Script().Runs(R"(
+        equal(table.concat({Utils2.LimitAdd(30, 90, 30, 100, 0)}, " "), "100 10")
+        equal(table.concat({select(2, Utils2.FillStepValue(100, 10, 1, 15, 90, 0))}, " "), "100 5 9")
+        equal(Utils2.GetSpeedUpValue(0, 100, 10, {Utils2.SpeedUpData.new("a", 35, 2)}).toTime, 30)
+        equal(Utils2.SafeGetIndex({7, 8.5}, 10), 8.5)
+        equal(Utils2.GetIntValue(1000, 150, 100), 1500)
+
+        local db = Dbase.new()
+        Utils2.AddFragmentValue(db, "k", 4, 2, 99)
+        equal(MathBits.GetFieldLongValue(db.k, 4, 4), 15)
+        equal(MathBits.GetTotalFlagBits({-1, 3}), 66)
+        local rows = {db}
+        Utils2.AddRange(rows, {db, db}, 1, 9)
+        equal(#rows, 2)
+
+        local dots = MultiRedPot.new(4)
+        dots:SetBits(3, true)
+        assert(dots:ExistBit(3) and dots:ExistBit({0, 3}) and not dots:ExistBit({}))
+        assert(BitOperation.new(8, 8, 1):CheckBit(5))
+        equal(UUtils.Eval("(3+4)*2"), 14)
+    )"));
+}
+
+TEST(GameValueBindings, PathsAreFoundOnLuaTablesAndGrids) {
+    EXPECT_TRUE(test::Script().Runs(R"(
+        local steps = PathFinder.FindPaths(0, 0, 1, 1, {{1, 0}, {1, 1}})
+        equal(#steps, 4)
+        equal(steps[0], 1)
+        local grid = PathFinder.Convert2TwoDimArray({{1, 0}, {0, 1}})
+        equal(#PathFinder.FindPaths2(0, 0, 1, 1, grid), 2)
+        equal(PathFinder.FindPaths(0, 0, 1, 1, Utils2.ConvertTwoDimArray(grid)), nil)
+    )"));
+}
+
+TEST(TextFormatBindings, PropertiesTablesAndFiltersWorkFromScripts) {
+    EXPECT_TRUE(test::Script().Runs(R"(
+        local properties = Properties.new()
+        properties:LoadFromText("Port = 7000")
+        properties:LoadFromCommandLine("skip -Dport=1 -Dname=a", function(args, i) return i + 1 end)
+        equal(properties:GetPropertyInt("port", 0), 7000)
+        equal(Properties.new(properties):GetProperty("name"), "a")
+        equal(Properties.I:GetProperty("name"), nil)
+
+        equal(CsvHelper.TryParse('a,"b,c"')[0][1], '"b,c"')
+        equal(CsvStandard.new('a,"b,c"'):ReadWhole()[0][1], "b,c")
+        equal(Radix36Util.ConvertTo10("ZZ"), 1295)
+
+        local tree = FTree.new()
+        tree:InsertNoSense("-")
+        tree:InsertWord("ab")
+        equal(tree:Filter("a-b"), "***")
+        WordFilter.I = WordFilter.new()
+        WordFilter.I:LoadBanWords("坏蛋", nil)
+        equal(WordFilter.I:FiltrateSensitiveWord("大坏蛋"), "大**")
+        RegexFilter.I:UpdateRegexWords({"b.d"})
+        equal(RegexFilter.I:FiltrateSensitiveWord("BAD"), "****")
+        equal(RegexFilter.I:GetRegexWords()[0], "b.d")
+    )"));
+}
+
+}  // namespace
+}  // namespace pyrrin
