@@ -12,6 +12,24 @@
 #include "base/text.h"
 
 namespace pyrrin {
+
+class FileDescriptor {
+public:
+    FileDescriptor(const std::string& path, int flags, mode_t mode = 0)
+        : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~FileDescriptor() {
+        if (IsOpen()) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 namespace {
 
 constexpr std::string_view TEMPORARY_SUFFIX = ".pyrrin-tmp";
@@ -35,36 +53,19 @@ bool HasType(std::string_view path, mode_t type) {
     return !HasNul(path) && ::stat(std::string(path).c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
 }
 
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags, mode_t mode = 0)
-        : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
-    ~Descriptor() {
-        if (IsOpen()) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool IsOpen() const { return fd_ >= 0; }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-bool WriteAndFlush(const Descriptor& file, ByteSpan content) {
+bool WriteAll(const FileDescriptor& file, ByteSpan content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file.Get(), content.data(), content.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) content = content.subspan(static_cast<std::size_t>(written));
     }
-    return ::fsync(file.Get()) == 0;
+    return true;
 }
 
 // Makes a rename survive a power cut. The new content is in place either way, so a failure is not reported.
 void FlushFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    const Descriptor descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    const FileDescriptor descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
     if (descriptor.IsOpen()) ::fsync(descriptor.Get());
 }
 
@@ -80,7 +81,7 @@ bool FolderExists(std::string_view path) {
 
 Bytes ReadFile(std::string_view path) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const Descriptor file(SystemPath(path), O_RDONLY | O_NONBLOCK);
+    const FileDescriptor file(SystemPath(path), O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) Fail("read", path);
     if (!S_ISREG(status.st_mode)) Raise(ErrorKind::Io, "cannot read {}: not a regular file", path);
@@ -115,14 +116,37 @@ void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess acc
     const std::string temporary = target + std::string(TEMPORARY_SUFFIX);
     ::unlink(temporary.c_str());
 
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
     if (!file.IsOpen()) Fail("write", path);
-    if (!WriteAndFlush(file, content) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!WriteAll(file, content) || ::fsync(file.Get()) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
         Fail("write", path, code);
     }
     FlushFolderOf(target);
+}
+
+AppendingFile::AppendingFile(std::string_view path)
+    : path_(SystemPath(path)), file_(std::make_unique<FileDescriptor>(path_, O_WRONLY | O_CREAT | O_APPEND, 0666)) {
+    if (!file_->IsOpen()) Fail("write", path_);
+}
+
+AppendingFile::~AppendingFile() = default;
+
+std::int64_t AppendingFile::Size() const {
+    return ::lseek(file_->Get(), 0, SEEK_END);
+}
+
+void AppendingFile::Append(ByteSpan content) {
+    if (!WriteAll(*file_, content)) Fail("write", path_);
+}
+
+void AppendingFile::Truncate() {
+    if (::ftruncate(file_->Get(), 0) != 0) Fail("empty", path_);
+}
+
+void AppendingFile::Flush() {
+    if (::fsync(file_->Get()) != 0) Fail("flush", path_);
 }
 
 bool IsTemporaryFile(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,23 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// Writes a temporary file beside `path`, flushes it and renames it, so that a crash or a failure at any point
 /// leaves the old content or the new. The folder must exist.
 void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess access = FileAccess::Everyone);
+
+/// A file that grows at its end, made when it is missing.
+class AppendingFile {
+public:
+    explicit AppendingFile(std::string_view path);
+    ~AppendingFile();
+
+    std::int64_t Size() const;
+    void Append(ByteSpan content);
+    /// Empties it.
+    void Truncate();
+    void Flush();
+
+private:
+    const std::string path_;
+    const std::unique_ptr<class FileDescriptor> file_;
+};
 
 /// True for what an interrupted WriteFileAtomically leaves behind; listings should skip it.
 bool IsTemporaryFile(std::string_view path);

@@ -47,12 +47,13 @@ TEST(Drawing, ASceneFromJsonEndsUpInTheRightPixels) {
                 {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]}, "components": {"Shadow": {}, "Text": {
                     "fontSize": 32, "text": "砚池听松，风起云涌。The quick <color=#FFCC00>brown fox</color> jumps over the lazy dog，然后消失在山林之间。"}}}]}]}]})",
                              "scene", nullptr, bundle.get());
-    SceneObject::Find("Grey")->RequireComponent<Image>().SetMaterial(std::make_shared<Material>(Shader::Find("UI/SetImageGray")));
+    SceneObject::Find("Grey")->RequireComponent<Image>().SetMaterial(
+        std::make_shared<Material>(Shader::Find("UI/SetImageGray")));
 
     const TexturePtr image = screen.Shoot("scene");
     const std::tuple<int, int, Color32> pixels[] = {
-        {160, 1170, RED},  {160, 1110, GREEN}, {360, 1170, {76, 76, 76}}, {560, 1140, {64, 0, 191}},
-        {405, 945, GREEN}, {415, 945, BLUE},   {60, 140, RED},            {60, 160, BLUE},
+        {160, 1170, RED}, {160, 1110, GREEN}, {360, 1170, {76, 76, 76}}, {560, 1140, {64, 0, 191}}, {405, 945, GREEN},
+        {415, 945, BLUE}, {60, 140, RED},     {60, 160, BLUE},
     };
     for (const auto& [x, y, color] : pixels) EXPECT_THAT(image->Pixel(x, y), IsAbout(color)) << x << ", " << y;
     const auto pixelsOfText = std::count(image->Pixels().begin(), image->Pixels().end(), Color32{255, 204, 0, 255});
@@ -62,7 +63,10 @@ TEST(Drawing, ASceneFromJsonEndsUpInTheRightPixels) {
 TEST(Drawing, AShaderThatDoesNotCompileIsNamedAndTheDefaultStandsIn) {
     const test::Offscreen screen;
     const auto broken = std::make_shared<Shader>("Broken", std::vector<std::string>{"nonsense"});
-    test::MakeRect("Image", {10, 10}, &test::MakeCanvas()).Owner().AddComponent<Image>().SetMaterial(std::make_shared<Material>(broken));
+    test::MakeRect("Image", {10, 10}, &test::MakeCanvas())
+        .Owner()
+        .AddComponent<Image>()
+        .SetMaterial(std::make_shared<Material>(broken));
     EXPECT_THAT(screen.Shoot("broken-shader")->Pixel(360, 640), IsAbout(Color32{}));
     EXPECT_FALSE(broken->IsSupported());
     EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(HasSubstr("shader Broken")));
@@ -71,8 +75,10 @@ TEST(Drawing, AShaderThatDoesNotCompileIsNamedAndTheDefaultStandsIn) {
 TEST(Drawing, ADamagedImageOrFontIsNamedAndGivesNothing) {
     std::string huge = FlagPng();
     huge[17] = 1;
-    const std::map<std::string, std::string> files{{"cut.texture", FlagPng().substr(0, 50)}, {"huge.texture", huge},
-                                                   {"font.ttf", "no font"}, {"lost.sprite", R"({"texture": "none"})"}};
+    const std::map<std::string, std::string> files{{"cut.texture", FlagPng().substr(0, 50)},
+                                                   {"huge.texture", huge},
+                                                   {"font.ttf", "no font"},
+                                                   {"lost.sprite", R"({"texture": "none"})"}};
     const BundlePtr bundle = Bundle::LoadFromBytes(test::ZipOf(files), "art");
     for (const auto& file : files) {
         EXPECT_EQ(bundle->Load(file.first), nullptr);

@@ -21,7 +21,8 @@ std::vector<int> GlyphsPerLine(const Text& text) {
     std::vector<int> counts;
     const auto vertices = text.GetMesh().Vertices();
     for (std::size_t i = 0; i < vertices.size(); i += 4) {
-        const auto line = static_cast<std::size_t>((text.GetRectTransform().LocalRect().Max().y - vertices[i].position.y) / 20);
+        const auto line =
+            static_cast<std::size_t>((text.GetRectTransform().LocalRect().Max().y - vertices[i].position.y) / 20);
         counts.resize(line + 1);
         ++counts[line];
     }
@@ -30,11 +31,14 @@ std::vector<int> GlyphsPerLine(const Text& text) {
 
 TEST(Text, BreaksLinesWhereReadersExpect) {
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"ab cd efg", {4, 3}},     {"abcdef   gh", {6, 2}}, {"a bc\u00A0def", {1, 5}},
-        {"abcdefghij", {6, 4}},    {"a你好世界", {3, 2}},   {"你好世，界", {2, 3}},
-        {"a\n\nb", {1, 0, 1}},     {"<color=#FF0000>abcdef</color>", {6}}, {"<color=#F>", {6, 4}},
+        {"ab cd efg", {4, 3}},     {"abcdef   gh", {6, 2}},
+        {"a bc\u00A0def", {1, 5}}, {"abcdefghij", {6, 4}},
+        {"a你好世界", {3, 2}},     {"你好世，界", {2, 3}},
+        {"a\n\nb", {1, 0, 1}},     {"<color=#FF0000>abcdef</color>", {6}},
+        {"<color=#F>", {6, 4}},
     };
-    for (const auto& [content, counts] : cases) EXPECT_EQ(GlyphsPerLine(MakeText(content, {60, 200})), counts) << content;
+    for (const auto& [content, counts] : cases)
+        EXPECT_EQ(GlyphsPerLine(MakeText(content, {60, 200})), counts) << content;
     EXPECT_THAT(GlyphsPerLine(MakeText("a\nb\nc", {60, 45})), testing::ElementsAre(1, 1));
     EXPECT_THAT(GlyphsPerLine(MakeText("a\nb", {60, 5})), testing::ElementsAre(1));
 }

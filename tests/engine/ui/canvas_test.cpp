@@ -1,9 +1,10 @@
+#include "support/canvas.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
 #include "support/allocations.h"
-#include "support/canvas.h"
 
 namespace pyrrin::engine {
 namespace {
@@ -20,7 +21,8 @@ float AreaOf(const Mesh& mesh) {
     const std::vector<Vertex> stream = mesh.ToStream();
     float area = 0;
     for (std::size_t i = 0; i < stream.size(); i += 3) {
-        area += Length(Cross(stream[i + 1].position - stream[i].position, stream[i + 2].position - stream[i].position)) / 2;
+        area +=
+            Length(Cross(stream[i + 1].position - stream[i].position, stream[i + 2].position - stream[i].position)) / 2;
     }
     return area;
 }
@@ -31,7 +33,8 @@ TEST(Canvas, FillsItsCamerasViewOnEveryScreen) {
     SceneObject& canvas = test::MakeCanvas();
     canvas.RequireComponent<Canvas>().SetWorldCamera(&camera);
 
-    const std::pair<Vector2, Vector2> cases[] = {{{1080, 1920}, {720, 1280}}, {{1080, 2400}, {720, 1600}}, {{1536, 2048}, {960, 1280}}};
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{1080, 1920}, {720, 1280}}, {{1080, 2400}, {720, 1600}}, {{1536, 2048}, {960, 1280}}};
     for (const auto& [screen, units] : cases) {
         Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         test::Step();
@@ -44,14 +47,15 @@ TEST(Canvas, FillsItsCamerasViewOnEveryScreen) {
 
 TEST(Canvas, HitsComeTopmostFirstAndObeyMasksGroupsAndScales) {
     SceneObject& canvas = test::MakeCanvas();
-    for (const char* json : {
-             R"({"name": "Raised", "rect": {}, "components": {"Image": {}, "Canvas": {"overrideSorting": true, "sortingOrder": 1}}})",
-             R"({"name": "Mask", "rect": {"sizeDelta": [20, 20]}, "components": {"RectMask": {}},
+    for (
+        const char* json :
+        {R"({"name": "Raised", "rect": {}, "components": {"Image": {}, "Canvas": {"overrideSorting": true, "sortingOrder": 1}}})",
+         R"({"name": "Mask", "rect": {"sizeDelta": [20, 20]}, "components": {"RectMask": {}},
                  "children": [{"name": "Clipped", "rect": {}, "components": {"Image": {}}}]})",
-             R"({"name": "Flat", "rect": {"localScale": [1, 1, 0]}, "components": {"Image": {}}})",
-             R"({"name": "Gone", "rect": {"localScale": [0, 1, 1]}, "components": {"Image": {}}})",
-             R"({"name": "Ghost", "rect": {}, "components": {"Image": {}, "CanvasGroup": {"blocksRaycasts": false}}})",
-             R"({"name": "Decor", "rect": {}, "components": {"Image": {"raycastTarget": false}}})"}) {
+         R"({"name": "Flat", "rect": {"localScale": [1, 1, 0]}, "components": {"Image": {}}})",
+         R"({"name": "Gone", "rect": {"localScale": [0, 1, 1]}, "components": {"Image": {}}})",
+         R"({"name": "Ghost", "rect": {}, "components": {"Image": {}, "CanvasGroup": {"blocksRaycasts": false}}})",
+         R"({"name": "Decor", "rect": {}, "components": {"Image": {"raycastTarget": false}}})"}) {
         test::Build(json, &canvas);
     }
     EXPECT_THAT(NamesAt({360, 640}), ElementsAre("Raised", "Flat", "Clipped"));
