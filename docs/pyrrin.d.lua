@@ -12,6 +12,19 @@ function class(fullName, base, options) end
 ---@return boolean
 function IsAlive(object) end
 
+---@enum Alignment
+Alignment = {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+}
+
 ---@class Animator: Component
 ---@field NormalizedTime number
 ---@field speed number
@@ -29,6 +42,14 @@ function Animator:Play(stateName) end
 Application = {}
 
 function Application.Quit() end
+
+---@class AssertX
+AssertX = {}
+
+---States a precondition for the reader; checks nothing.
+---@param condition any
+---@param message string|nil
+function AssertX.CheckCondition(condition, message) end
 
 ---@class Asset
 ---@field Name string
@@ -68,6 +89,19 @@ function AudioSource:Resume() end
 
 function AudioSource:Stop() end
 
+---@class BitOperation
+BitOperation = {}
+
+---@param bitLenth integer
+---@param bits integer
+---@param seed integer
+---@return BitOperation
+function BitOperation.new(bitLenth, bits, seed) end
+
+---@param arg1 integer
+---@return boolean
+function BitOperation:CheckBit(arg1) end
+
 ---@class BoneDataAtlas: Component
 ---@field datas any
 BoneDataAtlas = {}
@@ -75,6 +109,14 @@ BoneDataAtlas = {}
 ---@param arg1 string
 ---@return List|nil
 function BoneDataAtlas:GetBoneData(arg1) end
+
+---@class BoxCollider2D: Collider2D
+---@field size Vector2
+BoxCollider2D = {}
+
+---@class Button: Selectable
+---@field onClick Event
+Button = {}
 
 ---@class Camera: Component
 ---@field backgroundColor Color
@@ -112,9 +154,17 @@ function Canvas.ScreenToLocalPoint(arg1, arg2, arg3) end
 ---@field interactable boolean
 CanvasGroup = {}
 
+---@class CircleCollider2D: Collider2D
+---@field radius number
+CircleCollider2D = {}
+
 ---What the name of a native class stands for.
 ---@class Class
 Class = {}
+
+---@class Collider2D: Component
+---@field offset Vector2
+Collider2D = {}
 
 ---@class Color
 ---@field a number
@@ -196,6 +246,58 @@ function Component:StopAllRoutines() end
 
 ---@param id RoutineId
 function Component:StopRoutine(id) end
+
+---@class ContentSizeFitter: Component
+---@field horizontalFit any
+---@field verticalFit any
+ContentSizeFitter = {}
+
+---@class CsvHelper
+CsvHelper = {}
+
+---@param arg1 string|nil
+---@return List|nil
+function CsvHelper.TryParse(arg1) end
+
+---@class CsvStandard
+CsvStandard = {}
+
+---@param arg1 string
+---@return CsvStandard
+function CsvStandard.new(arg1) end
+
+function CsvStandard:Dispose() end
+
+---@return List|nil
+function CsvStandard:ReadLine() end
+
+---@return List
+function CsvStandard:ReadWhole() end
+
+---@class Curve
+Curve = {}
+
+---@param keys (Keyframe)[]|List
+---@param wrap? CurveWrap
+---@return Curve
+function Curve.new(keys, wrap) end
+
+---@param startTime number
+---@param startValue number
+---@param endTime number
+---@param endValue number
+---@return Curve
+function Curve.Linear(startTime, startValue, endTime, endValue) end
+
+---@param time number
+---@return number
+function Curve:Evaluate(time) end
+
+---@enum CurveWrap
+CurveWrap = {
+    Clamp = 0,
+    Loop = 1,
+}
 
 ---`db.k` and `db[k]` read and write the entry k, unless a member has that name.
 ---@class Dbase
@@ -501,6 +603,28 @@ function Decimal:ToDouble() end
 ---@field material any
 Drawable = {}
 
+---@class Dropdown: Selectable
+---@field captionText any
+---@field isOpen boolean
+---@field item any
+---@field list any
+---@field onValueChanged Event
+---@field options any
+---@field value integer
+Dropdown = {}
+
+function Dropdown:Close() end
+
+function Dropdown:Open() end
+
+---@enum Ease
+Ease = {
+    Linear = 0,
+    OutQuad = 1,
+    InSine = 2,
+    OutSine = 3,
+}
+
 ---@class EmbededPackage: IPackage
 ---@field I EmbededPackage
 EmbededPackage = {}
@@ -524,6 +648,33 @@ function Event:Clear() end
 ---@param handler (fun())|nil
 function Event:Remove(handler) end
 
+---@class EventSystem
+EventSystem = {}
+
+---@param screenPoint Vector2
+---@return List
+function EventSystem.RaycastAll(screenPoint) end
+
+---@class FTree
+FTree = {}
+
+---@return FTree
+function FTree.new() end
+
+---@param arg1 string|nil
+---@return string|nil
+function FTree:Filter(arg1) end
+
+---@param arg1 string
+function FTree:InsertNoSense(arg1) end
+
+---@param arg1 string
+function FTree:InsertWord(arg1) end
+
+---@param arg1 string|nil
+---@return boolean
+function FTree:Validate(arg1) end
+
 ---@class File
 File = {}
 
@@ -542,6 +693,480 @@ function File.ReadAllBytes(path) end
 ---@param path string
 ---@param bytes string
 function File.WriteAllBytes(path, bytes) end
+
+---@enum FitMode
+FitMode = {
+    Unconstrained = 0,
+    MinSize = 1,
+    PreferredSize = 2,
+}
+
+---A deterministic number with 20 fraction bits. Angles go in as degrees and come out as radians.
+---@class Float
+---@field DECIMAL_DOT_1 Float
+---@field DECIMAL_DOT_2 Float
+---@field DECIMAL_DOT_3 Float
+---@field DECIMAL_DOT_4 Float
+---@field __DEGS_PER_RAD Float
+---@field __E Float
+---@field __EPSILON Float
+---@field __FAST_SIN_MAGIC_B Float
+---@field __FAST_SIN_MAGIC_C Float
+---@field __FAST_SIN_MAGIC_NUMER Float
+---@field __Half_PI Float
+---@field __Inv_Two_Pi Float
+---@field __LOG_E_10 Float
+---@field __PI Float
+---@field __RADS_PER_DEG Float
+---@field __SQUARD_PI Float
+---@field __Two_PI Float
+---@field inverse_1_2 Float
+---@field inverse_1_3 Float
+---@field inverse_1_4 Float
+---@field inverse_1_5 Float
+---@field inverse_1_6 Float
+---@field inverse_1_7 Float
+---@field inverse_1_8 Float
+---@field inverse_1_9 Float
+---@field maximum Float
+---@field minimum Float
+---@field sizeInBytes integer
+---@field unit Float
+---@field zero Float
+---@field db_value number
+---@field flt_value number
+---@field int_value integer
+---@field internal_value integer
+---@operator add(Float): Float
+---@operator add(integer): Float
+---@operator add(number): Float
+---@operator add(number): Float
+---@operator div(Float): Float
+---@operator div(integer): Float
+---@operator div(number): Float
+---@operator div(number): Float
+---@operator mod(Float): Float
+---@operator mod(integer): Float
+---@operator mod(number): Float
+---@operator mod(number): Float
+---@operator mul(Float): Float
+---@operator mul(integer): Float
+---@operator mul(number): Float
+---@operator mul(number): Float
+---@operator mul(Float3): Float3
+---@operator mul(Float4): Float4
+---@operator sub(Float): Float
+---@operator sub(integer): Float
+---@operator sub(number): Float
+---@operator sub(number): Float
+---@operator unm: Float
+Float = {}
+
+---@param f Float
+---@return Float
+function Float.Abs(f) end
+
+---@param cval Float
+---@param times? integer
+---@return Float
+function Float.Acos(cval, times) end
+
+---@param sval Float
+---@param times? integer
+---@return Float
+function Float.Asin(sval, times) end
+
+---@param tval Float
+---@param times? integer
+---@return Float
+function Float.Atan(tval, times) end
+
+---@param f Float
+---@return Float
+function Float.Ceil(f) end
+
+---@param f Float
+---@param high Float
+---@param low Float
+---@return Float
+function Float.Clamp(f, high, low) end
+
+---@param angle Float
+---@return Float
+function Float.ClipAngle(angle) end
+
+---@param angles Float
+---@param times? integer
+---@return Float
+function Float.Cos(angles, times) end
+
+---@param angles Float
+---@return Float
+function Float.DEGS_2_RADS(angles) end
+
+---Gives the value and the offset after it.
+---@param buf string
+---@param offset integer
+---@return Float, integer
+function Float.Deserialize(buf, offset) end
+
+---@param n Float
+---@param times? integer
+---@return Float
+function Float.Exp(n, times) end
+
+---@param angles Float
+---@return Float
+function Float.FastCos(angles) end
+
+---@param angles Float
+---@param clip? boolean
+---@return Float
+function Float.FastSin(angles, clip) end
+
+---@param angles Float
+---@return Float
+function Float.FastTan(angles) end
+
+---@param f Float
+---@return Float
+function Float.Floor(f) end
+
+---@param f Float
+---@return Float
+function Float.Frac(f) end
+
+---@param from Float
+---@param to Float
+---@param t Float
+---@return Float
+function Float.Lerp(from, to, t) end
+
+---@param x Float
+---@param y Float
+---@param times? integer
+---@return Float
+function Float.Log(x, y, times) end
+
+---@param x Float
+---@param times? integer
+---@return Float
+function Float.Log10(x, times) end
+
+---@param x Float
+---@param times? integer
+---@return Float
+function Float.LogE(x, times) end
+
+---@param lhs Float
+---@param rhs Float
+---@return Float
+function Float.Max(lhs, rhs) end
+
+---@param lhs Float
+---@param rhs Float
+---@return Float
+function Float.Min(lhs, rhs) end
+
+---@param high integer
+---@return Float
+function Float.New(high) end
+
+---@param raw integer
+---@return Float
+function Float.New(raw) end
+
+---@param value number
+---@return Float
+function Float.New(value) end
+
+---@param value number
+---@return Float
+function Float.New(value) end
+
+---@param desc string
+---@return Float
+function Float.New(desc) end
+
+---@param high integer
+---@param low integer
+---@param decimalUnitPos? integer
+---@return Float
+function Float.New(high, low, decimalUnitPos) end
+
+---@param x Float
+---@param y Float
+---@return Float
+function Float.Pow(x, y) end
+
+---@param rads Float
+---@return Float
+function Float.RADS_2_DEGS(rads) end
+
+---Gives the changed bytes and the offset after the value.
+---@param value Float
+---@param buf string
+---@param offset integer
+---@return string, integer
+function Float.Serialize(value, buf, offset) end
+
+---@param angles Float
+---@param times? integer
+---@return Float
+function Float.Sin(angles, times) end
+
+---@param f Float
+---@return Float
+function Float.Sqrt(f) end
+
+---@param angles Float
+---@param times? integer
+---@return Float
+function Float.Tan(angles, times) end
+
+---@param n Float
+---@param times integer
+---@return Float
+function Float.__ExpLow(n, times) end
+
+---@param x Float
+---@return Float
+function Float.__LogEHigh(x) end
+
+---@param x Float
+---@param times? integer
+---@return Float
+function Float.__LogELow(x, times) end
+
+---@param other Float
+---@return boolean
+function Float:Equals(other) end
+
+---@return integer
+function Float:GetHashCode() end
+
+---@class Float3
+---@field back Float3
+---@field down Float3
+---@field forward Float3
+---@field left Float3
+---@field one Float3
+---@field right Float3
+---@field sizeInBytes integer
+---@field up Float3
+---@field zero Float3
+---@field magnitude Float
+---@field normalized Float3
+---@field sqrMagnitude Float
+---@field x Float
+---@field y Float
+---@field z Float
+---@operator add(Float3): Float3
+---@operator div(Float): Float3
+---@field [integer] Float
+---@operator mul(Float): Float3
+---@operator sub(Float3): Float3
+---@operator unm: Float3
+Float3 = {}
+
+---@param lhs Float3
+---@param rhs Float3
+---@return Float3
+function Float3.Cross(lhs, rhs) end
+
+---Gives the value and the offset after it.
+---@param buf string
+---@param offset integer
+---@return Float3, integer
+function Float3.Deserialize(buf, offset) end
+
+---@param src Float3
+---@param dst Float3
+---@return Float
+function Float3.Distance(src, dst) end
+
+---@param lhs Float3
+---@param rhs Float3
+---@return Float
+function Float3.Dot(lhs, rhs) end
+
+---@param from Float3
+---@param to Float3
+---@param t Float
+---@return Float3
+function Float3.Lerp(from, to, t) end
+
+---@param vec Float3
+---@return Float
+function Float3.Magnitude(vec) end
+
+---@param lhs Float3
+---@param rhs Float3
+---@return Float3
+function Float3.Max(lhs, rhs) end
+
+---@param lhs Float3
+---@param rhs Float3
+---@return Float3
+function Float3.Min(lhs, rhs) end
+
+---@param x Float
+---@param y Float
+---@param z Float
+---@return Float3
+function Float3.New(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Float3
+function Float3.New(x, y, z) end
+
+---@param x number
+---@param y number
+---@param z number
+---@return Float3
+function Float3.New(x, y, z) end
+
+---@param x number
+---@param y number
+---@param z number
+---@return Float3
+function Float3.New(x, y, z) end
+
+---@param value Float3
+---@return Float3
+function Float3.Normalize(value) end
+
+---@param vec Float3
+---@param dir Float3
+---@return Float3
+function Float3.Project(vec, dir) end
+
+---Gives the changed bytes and the offset after the value.
+---@param value Float3
+---@param buf string
+---@param offset integer
+---@return string, integer
+function Float3.Serialize(value, buf, offset) end
+
+---@param vec Float3
+---@return Float
+function Float3.SqrMagnitude(vec) end
+
+---@param other Float3
+---@return boolean
+function Float3:Equals(other) end
+
+---@return integer
+function Float3:GetHashCode() end
+
+---@class Float4
+---@field one Float4
+---@field sizeInBytes integer
+---@field zero Float4
+---@field Normalized Float4
+---@field magnitude Float
+---@field sqrMagnitude Float
+---@field w Float
+---@field x Float
+---@field y Float
+---@field z Float
+---@operator add(Float4): Float4
+---@operator div(Float): Float4
+---@field [integer] Float
+---@operator mul(Float): Float4
+---@operator sub(Float4): Float4
+---@operator unm: Float4
+Float4 = {}
+
+---Gives the value and the offset after it.
+---@param buf string
+---@param offset integer
+---@return Float4, integer
+function Float4.Deserialize(buf, offset) end
+
+---@param src Float4
+---@param dst Float4
+---@return Float
+function Float4.Distance(src, dst) end
+
+---@param lhs Float4
+---@param rhs Float4
+---@return Float
+function Float4.Dot(lhs, rhs) end
+
+---@param from Float4
+---@param to Float4
+---@param t Float
+---@return Float4
+function Float4.Lerp(from, to, t) end
+
+---@param vec Float4
+---@return Float
+function Float4.Magnitude(vec) end
+
+---@param lhs Float4
+---@param rhs Float4
+---@return Float4
+function Float4.Max(lhs, rhs) end
+
+---@param lhs Float4
+---@param rhs Float4
+---@return Float4
+function Float4.Min(lhs, rhs) end
+
+---@param x Float
+---@param y Float
+---@param z Float
+---@param w Float
+---@return Float4
+function Float4.New(x, y, z, w) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param w integer
+---@return Float4
+function Float4.New(x, y, z, w) end
+
+---@param x number
+---@param y number
+---@param z number
+---@param w number
+---@return Float4
+function Float4.New(x, y, z, w) end
+
+---@param x number
+---@param y number
+---@param z number
+---@param w number
+---@return Float4
+function Float4.New(x, y, z, w) end
+
+---@param value Float4
+---@return Float4
+function Float4.Normalize(value) end
+
+---Gives the changed bytes and the offset after the value.
+---@param value Float4
+---@param buf string
+---@param offset integer
+---@return string, integer
+function Float4.Serialize(value, buf, offset) end
+
+---@param vec Float4
+---@return Float
+function Float4.SqrMagnitude(vec) end
+
+---@param other Float4
+---@return boolean
+function Float4:Equals(other) end
+
+---@return integer
+function Float4:GetHashCode() end
+
+function Float4:NormalizeInPlace() end
 
 ---@class Font: Asset
 ---@field BuiltIn Font
@@ -817,6 +1442,27 @@ function GlobalData.Set(arg1, arg2) end
 ---@field raycastTarget boolean
 Graphic = {}
 
+---@enum GridConstraint
+GridConstraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---@enum GridFlow
+GridFlow = {
+    Rows = 0,
+    Columns = 1,
+}
+
+---@class GridLayoutGroup: LayoutGroup
+---@field cellSize Vector2
+---@field constraint any
+---@field constraintCount integer
+---@field flow any
+---@field spacing Vector2
+GridLayoutGroup = {}
+
 ---@class Gui
 Gui = {}
 
@@ -825,6 +1471,9 @@ Gui = {}
 ---@param arg3 integer
 ---@param arg4? Color
 function Gui.Label(arg1, arg2, arg3, arg4) end
+
+---@class HorizontalLayoutGroup: LinearLayoutGroup
+HorizontalLayoutGroup = {}
 
 ---@class IPackage
 IPackage = {}
@@ -882,6 +1531,28 @@ Image = {}
 
 function Image:SetNativeSize() end
 
+---@enum InputContent
+InputContent = {
+    Standard = 0,
+    Integer = 1,
+    Password = 2,
+}
+
+---@class InputField: Selectable
+---@field characterLimit integer
+---@field content any
+---@field isFocused boolean
+---@field onEndEdit Event
+---@field onValueChanged Event
+---@field placeholder any
+---@field text string
+---@field textComponent any
+InputField = {}
+
+function InputField:BeginEditing() end
+
+function InputField:EndEditing() end
+
 ---@class IntDict
 ---@field Count integer
 ---@field Keys List
@@ -923,6 +1594,27 @@ function IntDict:Set(key, value) end
 ---@return boolean, any
 function IntDict:TryGetValue(key) end
 
+---@class IntGrid
+---@field Height integer
+---@field Width integer
+IntGrid = {}
+
+---@param width integer
+---@param height integer
+---@param fill? integer
+---@return IntGrid
+function IntGrid.new(width, height, fill) end
+
+---@param x integer
+---@param y integer
+---@return integer
+function IntGrid:Get(x, y) end
+
+---@param x integer
+---@param y integer
+---@param value integer
+function IntGrid:Set(x, y, value) end
+
 ---@class JsonText
 JsonText = {}
 
@@ -935,6 +1627,20 @@ Keep = {
     Local = 0,
     World = 1,
 }
+
+---@class Keyframe
+---@field inTangent number
+---@field outTangent number
+---@field time number
+---@field value number
+Keyframe = {}
+
+---@param time number
+---@param value number
+---@param inTangent? number
+---@param outTangent? number
+---@return Keyframe
+function Keyframe.new(time, value, inTangent, outTangent) end
 
 ---The kinds of stored values. Pass one to a generic operation, or call it to mark a value.
 ---@class Kind
@@ -973,9 +1679,47 @@ function Kind.list(element) end
 ---@class Kind.Marker
 Kind.Marker = {}
 
+---@class Layout
+Layout = {}
+
+---@param object SceneObject
+function Layout.MarkDirty(object) end
+
+---@param object SceneObject
+---@param axis integer
+---@return number
+function Layout.PreferredSize(object, axis) end
+
+---@param object SceneObject
+function Layout.RebuildNow(object) end
+
+---@class LayoutElement: Component
+---@field flexibleHeight number
+---@field flexibleWidth number
+---@field ignoreLayout boolean
+---@field layoutPriority integer
+---@field minHeight number
+---@field minWidth number
+---@field preferredHeight number
+---@field preferredWidth number
+LayoutElement = {}
+
+---@class LayoutGroup: Component
+---@field childAlignment any
+---@field padding any
+LayoutGroup = {}
+
 ---@class Light: Component
 ---@field color Color
 Light = {}
+
+---@class LinearLayoutGroup: LayoutGroup
+---@field controlHeight boolean
+---@field controlWidth boolean
+---@field expandHeight boolean
+---@field expandWidth boolean
+---@field spacing number
+LinearLayoutGroup = {}
 
 ---A native array or list. Indices start at 0; an array keeps its length.
 ---@class List
@@ -1196,6 +1940,95 @@ function Localize.Translate(arg1) end
 ---@return List
 function Localize.Translate(arg1) end
 
+---@enum LogLevel
+LogLevel = {
+    ALL = 0,
+    DEBUG = 1,
+    INFO = 2,
+    WARNING = 3,
+    ERROR = 4,
+    OFF = 255,
+}
+
+---A message is a composite format only when arguments follow it. A class before it becomes its tag.
+---@class LogMgr
+---@field I LogMgr
+---@field GSetting LogSetting
+LogMgr = {}
+
+---@param message any
+---@param ... any
+function LogMgr:Debug(message, ...) end
+
+---@param type table|function
+---@param message any
+---@param ... any
+function LogMgr:Debug(type, message, ...) end
+
+---@param type Class
+---@param message any
+---@param ... any
+function LogMgr:Debug(type, message, ...) end
+
+---@param message any
+---@param ... any
+function LogMgr:Error(message, ...) end
+
+---@param type table|function
+---@param message any
+---@param ... any
+function LogMgr:Error(type, message, ...) end
+
+---@param type Class
+---@param message any
+---@param ... any
+function LogMgr:Error(type, message, ...) end
+
+---@param exception any
+function LogMgr:Exception(exception) end
+
+---@param type table|function
+---@param exception any
+function LogMgr:Exception(type, exception) end
+
+---@param type Class
+---@param exception any
+function LogMgr:Exception(type, exception) end
+
+---@param message any
+---@param ... any
+function LogMgr:Info(message, ...) end
+
+---@param type table|function
+---@param message any
+---@param ... any
+function LogMgr:Info(type, message, ...) end
+
+---@param type Class
+---@param message any
+---@param ... any
+function LogMgr:Info(type, message, ...) end
+
+---@param message any
+---@param ... any
+function LogMgr:Warning(message, ...) end
+
+---@param type table|function
+---@param message any
+---@param ... any
+function LogMgr:Warning(type, message, ...) end
+
+---@param type Class
+---@param message any
+---@param ... any
+function LogMgr:Warning(type, message, ...) end
+
+---@class LogSetting
+---@field IsEnabled boolean
+---@field Level LogLevel
+---@field MarkedLevel LogLevel
+LogSetting = {}
+
 ---@class LzmaTool
 ---@field PropertyBytes integer
 ---@field StreamSizeBytes integer
@@ -1236,6 +2069,104 @@ function LzmaTool.UncompressBytes(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function LzmaTool.UncompressFile(arg1, arg2) end
 
+---@class Mat44
+---@field identity Mat44
+---@field m00 Float
+---@field m01 Float
+---@field m02 Float
+---@field m03 Float
+---@field m10 Float
+---@field m11 Float
+---@field m12 Float
+---@field m13 Float
+---@field m20 Float
+---@field m21 Float
+---@field m22 Float
+---@field m23 Float
+---@field m30 Float
+---@field m31 Float
+---@field m32 Float
+---@field m33 Float
+---@field [integer] Float
+---@operator mul(Mat44): Mat44
+---@operator mul(Float4): Float4
+Mat44 = {}
+
+---@param right Float3
+---@param scale Float3
+---@return Mat44
+function Mat44.GetMatrixByBiasAndScale(right, scale) end
+
+---@param m00 Float
+---@param m01 Float
+---@param m02 Float
+---@param m03 Float
+---@param m10 Float
+---@param m11 Float
+---@param m12 Float
+---@param m13 Float
+---@param m20 Float
+---@param m21 Float
+---@param m22 Float
+---@param m23 Float
+---@param m30 Float
+---@param m31 Float
+---@param m32 Float
+---@param m33 Float
+---@return Mat44
+function Mat44.New(m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33) end
+
+---@param translation Float3
+---@param rotation Quat4
+---@param scale? Float3
+---@return Mat44
+function Mat44.New(translation, rotation, scale) end
+
+---@param rotation Quat4
+---@return Mat44
+function Mat44.NewRotation(rotation) end
+
+---@param scale Float3
+---@return Mat44
+function Mat44.NewScale(scale) end
+
+---@param translation Float3
+---@return Mat44
+function Mat44.NewTranslation(translation) end
+
+---@param row integer
+---@param colum integer
+---@return Float
+function Mat44:Get(row, colum) end
+
+---Not provided: always raises.
+---@return Mat44
+function Mat44:Inverse() end
+
+---@param v Float3
+---@return Float3
+function Mat44:MultiplyPoint(v) end
+
+---@param v Float3
+---@return Float3
+function Mat44:MultiplyVector(v) end
+
+---@param row integer
+---@param colum integer
+---@param value Float
+function Mat44:Set(row, colum, value) end
+
+---@param index integer
+---@param col Float4
+function Mat44:SetColumn(index, col) end
+
+---@param index integer
+---@param row Float4
+function Mat44:SetRow(index, row) end
+
+---@return Mat44
+function Mat44:Transpose() end
+
 ---@class Material: Asset
 ---@field Shader Shader
 Material = {}
@@ -1260,6 +2191,43 @@ function Material:SetColor(arg1, arg2) end
 ---@param arg2 number
 function Material:SetFloat(arg1, arg2) end
 
+---@class MathBits
+MathBits = {}
+
+---@param source integer
+---@param start integer
+---@param bits integer
+---@return integer
+function MathBits.GetFieldIntValue(source, start, bits) end
+
+---@param source integer
+---@param start integer
+---@param bits integer
+---@return integer
+function MathBits.GetFieldLongValue(source, start, bits) end
+
+---@param arg1 (integer)[]|List
+---@return integer
+function MathBits.GetTotalFlagBits(arg1) end
+
+---@param source integer
+---@param start integer
+---@param bits integer
+---@param value integer
+---@return integer
+function MathBits.SetFieldIntValue(source, start, bits, value) end
+
+---@param source integer
+---@param start integer
+---@param bits integer
+---@param value integer
+---@return integer
+function MathBits.SetFieldLongValue(source, start, bits, value) end
+
+---@param arg1 integer
+---@return integer
+function MathBits.TotalOne(arg1) end
+
 ---@class MemoryReader: PrimitiveReader
 ---@field Seek integer
 MemoryReader = {}
@@ -1273,7 +2241,7 @@ function MemoryReader.new(bs, offset, len) end
 ---@return number
 function MemoryReader:ReadDecimal() end
 
----@return pyrrin::Float
+---@return Float
 function MemoryReader:ReadFixedFloat() end
 
 ---@return number
@@ -1291,11 +2259,18 @@ function MemoryWriter:ToArray() end
 ---@param value number
 function MemoryWriter:WriteDecimal(value) end
 
----@param value pyrrin::Float
+---@param value Float
 function MemoryWriter:WriteFixedFloat(value) end
 
 ---@param value number
 function MemoryWriter:WriteFloat(value) end
+
+---@enum MovementType
+MovementType = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
 
 ---@class MsgDesUtils
 MsgDesUtils = {}
@@ -1400,6 +2375,25 @@ function MsgDesUtils.ReadPathList(reader) end
 ---@param path List
 function MsgDesUtils.WritePathList(writer, path) end
 
+---@class MultiRedPot
+MultiRedPot = {}
+
+---@param arg1 integer
+---@return MultiRedPot
+function MultiRedPot.new(arg1) end
+
+---@param arg1 integer
+---@return boolean
+function MultiRedPot:ExistBit(arg1) end
+
+---@param arg1 (integer)[]|List
+---@return boolean
+function MultiRedPot:ExistBit(arg1) end
+
+---@param bit integer
+---@param redPot boolean
+function MultiRedPot:SetBits(bit, redPot) end
+
 ---@class ObjectDbase: Dbase
 ObjectDbase = {}
 
@@ -1484,6 +2478,29 @@ function ParticleSystem:Play() end
 
 function ParticleSystem:Stop() end
 
+---@class PathFinder
+PathFinder = {}
+
+---@param arg1 ((integer)[]|List)[]|List
+---@return IntGrid
+function PathFinder.Convert2TwoDimArray(arg1) end
+
+---@param fromx integer
+---@param fromy integer
+---@param tox integer
+---@param toy integer
+---@param jagged ((integer)[]|List)[]|List
+---@return List|nil
+function PathFinder.FindPaths(fromx, fromy, tox, toy, jagged) end
+
+---@param fromx integer
+---@param fromy integer
+---@param tox integer
+---@param toy integer
+---@param grid IntGrid|nil
+---@return List|nil
+function PathFinder.FindPaths2(fromx, fromy, tox, toy, grid) end
+
 ---@class Persistence
 ---@field RootPath string
 Persistence = {}
@@ -1563,6 +2580,35 @@ PlatformKind = {
     Ios = 2,
     Editor = 3,
 }
+
+---@enum PointerButton
+PointerButton = {
+    Primary = 0,
+    Secondary = 1,
+    Middle = 2,
+}
+
+---@class PointerEventData
+---@field button PointerButton
+---@field currentRaycast RaycastHit
+---@field delta Vector2
+---@field dragTarget SceneObject
+---@field dragging boolean
+---@field pointerId integer
+---@field position Vector2
+---@field pressPosition Vector2
+---@field pressRaycast RaycastHit
+---@field pressTarget SceneObject
+---@field scrollDelta Vector2
+PointerEventData = {}
+
+---@param space Transform
+---@return Vector2|nil
+function PointerEventData:LocalPosition(space) end
+
+---@class PolygonCollider2D: Collider2D
+---@field points any
+PolygonCollider2D = {}
 
 ---@class Preferences
 ---@field I Preferences
@@ -1731,6 +2777,140 @@ function PrimitiveWriter:WriteVarLenUint32(value) end
 ---@param value integer
 function PrimitiveWriter:WriteVarLenUint64(value) end
 
+---@class Properties
+---@field I Properties
+Properties = {}
+
+---@param defaults? Properties|nil
+---@return Properties
+function Properties.new(defaults) end
+
+---@param arg1 string
+---@return boolean
+function Properties:Contains(arg1) end
+
+---@param key string
+---@param defaultValue string|nil
+---@return string|nil
+function Properties:GetProperty(key, defaultValue) end
+
+---@param key string
+---@param defaultValue boolean
+---@return boolean
+function Properties:GetPropertyBoolean(key, defaultValue) end
+
+---@param key string
+---@param defaultValue integer
+---@return integer
+function Properties:GetPropertyInt(key, defaultValue) end
+
+---@param arg1 Dbase|nil
+function Properties:ImportDbase(arg1) end
+
+---@param arg1 Dbase|nil
+function Properties:ImportDbase2(arg1) end
+
+---@return boolean
+function Properties:IsTest() end
+
+---@param parser? (fun(arg1: List, arg2: integer): integer|nil)|nil
+function Properties:LoadFromCommandLine(parser) end
+
+---@param commandLine string
+---@param parser? (fun(arg1: List, arg2: integer): integer|nil)|nil
+function Properties:LoadFromCommandLine(commandLine, parser) end
+
+---@param arg1 string
+function Properties:LoadFromText(arg1) end
+
+---@param arg1 Properties|nil
+function Properties:LoadProperties(arg1) end
+
+function Properties:SetAsTest() end
+
+---@param key string
+---@param value string|nil
+---@return string|nil
+function Properties:SetProperty(key, value) end
+
+---@class Quat4
+---@field identity Quat4
+---@field Normalized Quat4
+---@field w Float
+---@field x Float
+---@field y Float
+---@field z Float
+---@field [integer] Float
+---@operator mul(Quat4): Quat4
+---@operator mul(Float3): Float3
+Quat4 = {}
+
+---@param angle Float
+---@param axis Float3
+---@return Quat4
+function Quat4.AngleAxis(angle, axis) end
+
+---@param lhs Quat4
+---@param rhs Quat4
+---@return Float
+function Quat4.Dot(lhs, rhs) end
+
+---@param pitch Float
+---@param yaw Float
+---@param roll Float
+---@return Quat4
+function Quat4.Euler(pitch, yaw, roll) end
+
+---@param euler Float3
+---@return Quat4
+function Quat4.Euler(euler) end
+
+---@param q Quat4
+---@return Quat4
+function Quat4.Inverse(q) end
+
+---@param from Quat4
+---@param to Quat4
+---@param t Float
+---@return Quat4
+function Quat4.Lerp(from, to, t) end
+
+---@param x Float
+---@param y Float
+---@param z Float
+---@param w Float
+---@return Quat4
+function Quat4.New(x, y, z, w) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param w integer
+---@return Quat4
+function Quat4.New(x, y, z, w) end
+
+---@param x number
+---@param y number
+---@param z number
+---@param w number
+---@return Quat4
+function Quat4.New(x, y, z, w) end
+
+---@param x number
+---@param y number
+---@param z number
+---@param w number
+---@return Quat4
+function Quat4.New(x, y, z, w) end
+
+---@param value Quat4
+---@return Quat4
+function Quat4.Normalize(value) end
+
+---@param q Quat4
+---@return Mat44
+function Quat4.ToRotationMatrix(q) end
+
 ---@class Quaternion
 ---@operator mul(Quaternion): Quaternion
 ---@operator mul(Vector3): Vector3
@@ -1765,10 +2945,39 @@ function Quaternion:Inverse() end
 ---@return Vector3
 function Quaternion:ToEuler() end
 
+---@class Radix36Util
+Radix36Util = {}
+
+---@param arg1 integer
+---@return integer
+function Radix36Util.ChangeDec(arg1) end
+
+---@param arg1 string
+---@return integer
+function Radix36Util.Convert32To10(arg1) end
+
+---@param arg1 string
+---@return integer
+function Radix36Util.ConvertTo10(arg1) end
+
+---@param arg1 integer
+---@return string
+function Radix36Util.ConvertTo32(arg1) end
+
+---@param arg1 integer
+---@return string
+function Radix36Util.ConvertTo36(arg1) end
+
 ---@class RawImage: Graphic
 ---@field texture any
 ---@field uvRect Rect
 RawImage = {}
+
+---@class RaycastHit
+---@field camera Camera
+---@field object SceneObject
+---@field worldPosition Vector2
+RaycastHit = {}
 
 ---@class ReadOnlyDbase: Dbase
 ReadOnlyDbase = {}
@@ -1821,6 +3030,30 @@ RectTransform = {}
 
 ---@return List
 function RectTransform:WorldCorners() end
+
+---@class RegexFilter
+---@field I RegexFilter
+RegexFilter = {}
+
+---@return RegexFilter
+function RegexFilter.new() end
+
+---@param arg1 string|nil
+---@return string|nil
+function RegexFilter:FiltrateSensitiveWord(arg1) end
+
+---@return List
+function RegexFilter:GetRegexWords() end
+
+---@param arg1 string|nil
+---@return boolean
+function RegexFilter:HasntSensitiveWord(arg1) end
+
+---@param arg1 integer
+function RegexFilter:SetRegexOption(arg1) end
+
+---@param arg1 List|nil
+function RegexFilter:UpdateRegexWords(arg1) end
 
 ---@class Resource
 ---@field MAX_MOUNT_POINT integer
@@ -2079,11 +3312,90 @@ function SceneObject:SurviveSceneLoads() end
 ---@field Width integer
 Screen = {}
 
+---@class ScrollRect: Scroller
+ScrollRect = {}
+
+---@class Scrollbar: Selectable
+---@field direction any
+---@field handleRect any
+---@field onValueChanged Event
+---@field size number
+---@field value number
+Scrollbar = {}
+
+---@enum ScrollbarDirection
+ScrollbarDirection = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
+---@enum ScrollbarVisibility
+ScrollbarVisibility = {
+    Permanent = 0,
+    AutoHide = 1,
+    AutoHideAndExpandViewport = 2,
+}
+
+---@class Scroller: Component
+---@field content any
+---@field decelerationRate number
+---@field elasticity number
+---@field horizontal boolean
+---@field horizontalNormalizedPosition number
+---@field horizontalScrollbar any
+---@field horizontalScrollbarVisibility any
+---@field inertia boolean
+---@field movementType any
+---@field normalizedPosition Vector2
+---@field onValueChanged Event
+---@field rubberScale number
+---@field scrollSensitivity number
+---@field velocity Vector2
+---@field vertical boolean
+---@field verticalNormalizedPosition number
+---@field verticalScrollbar any
+---@field verticalScrollbarVisibility any
+---@field viewport any
+Scroller = {}
+
+function Scroller:StopMovement() end
+
 ---@enum SearchOption
 SearchOption = {
     TopDirectoryOnly = 0,
     AllDirectories = 1,
 }
+
+---@class Selectable: Component
+---@field disabledColor Color
+---@field disabledSprite any
+---@field image Image
+---@field interactable boolean
+---@field pressedColor Color
+---@field pressedSprite any
+---@field targetGraphic any
+---@field transition any
+Selectable = {}
+
+---@class Sequence: Tween
+Sequence = {}
+
+---@return Sequence
+function Sequence.new() end
+
+---@param tween Tween|nil
+---@return Sequence
+function Sequence:Append(tween) end
+
+---@param callback (fun())|nil
+---@return Sequence
+function Sequence:AppendCallback(callback) end
+
+---@param seconds number
+---@return Sequence
+function Sequence:AppendInterval(seconds) end
 
 ---@class SerializeUtil
 SerializeUtil = {}
@@ -2338,6 +3650,18 @@ function ThreadUtil.NewBg(name, start, priority) end
 ---@field UnscaledTime number
 Time = {}
 
+---@class Toggle: Selectable
+---@field checkmark any
+---@field group any
+---@field isOn boolean
+---@field onValueChanged Event
+Toggle = {}
+
+---@class ToggleGroup: Component
+---@field activeToggle Toggle
+---@field allowSwitchOff boolean
+ToggleGroup = {}
+
 ---@class Transform: Component
 ---@field ChildCount integer
 ---@field EulerAngles Vector3
@@ -2384,6 +3708,138 @@ function Transform:TransformPoint(point) end
 ---@param offset Vector3
 ---@param space? Space
 function Transform:Translate(offset, space) end
+
+---@enum Transition
+Transition = {
+    None = 0,
+    ColorTint = 1,
+    SpriteSwap = 2,
+}
+
+---@class Tween
+---@field FOREVER integer
+---@field IsActive boolean
+Tween = {}
+
+---@param withInnerCallbacks? boolean
+function Tween:Complete(withInnerCallbacks) end
+
+---@param complete? boolean
+function Tween:Kill(complete) end
+
+---@param callback (fun())|nil
+---@return Tween
+function Tween:OnComplete(callback) end
+
+---@param callback (fun())|nil
+---@return Tween
+function Tween:OnKill(callback) end
+
+---@param ease Ease
+---@return Tween
+function Tween:SetEase(ease) end
+
+---@param passes integer
+---@return Tween
+function Tween:SetLoops(passes) end
+
+---@param target Entity
+---@return Tween
+function Tween:SetTarget(target) end
+
+---@class Tweens
+Tweens = {}
+
+---@param target Drawable
+---@param to Color
+---@param duration number
+---@return Tween
+function Tweens.ColorTo(target, to, duration) end
+
+---@param duration number
+---@return Tween
+function Tweens.Delay(duration) end
+
+---@param target Drawable
+---@param alpha number
+---@param duration number
+---@return Tween
+function Tweens.Fade(target, alpha, duration) end
+
+---@param target CanvasGroup
+---@param alpha number
+---@param duration number
+---@return Tween
+function Tweens.Fade(target, alpha, duration) end
+
+---@param target Image
+---@param amount number
+---@param duration number
+---@return Tween
+function Tweens.Fill(target, amount, duration) end
+
+---@param setter (fun(arg1: number))|nil
+---@param from number
+---@param to number
+---@param duration number
+---@return Tween
+function Tweens.Float(setter, from, to, duration) end
+
+---@param target Entity
+---@param complete? boolean
+---@return integer
+function Tweens.Kill(target, complete) end
+
+---@param target Transform
+---@param to Vector3
+---@param duration number
+---@return Tween
+function Tweens.Move(target, to, duration) end
+
+---@param target RectTransform
+---@param to Vector2
+---@param duration number
+---@return Tween
+function Tweens.MoveAnchored(target, to, duration) end
+
+---@param target RectTransform
+---@param axis integer
+---@param to number
+---@param duration number
+---@return Tween
+function Tweens.MoveAnchoredAxis(target, axis, to, duration) end
+
+---@param target Transform
+---@param to Vector3
+---@param duration number
+---@return Tween
+function Tweens.MoveLocal(target, to, duration) end
+
+---@param target Transform
+---@param axis integer
+---@param to number
+---@param duration number
+---@return Tween
+function Tweens.MoveLocalAxis(target, axis, to, duration) end
+
+---@param target Transform
+---@param degrees Vector3
+---@param duration number
+---@return Tween
+function Tweens.RotateBy(target, degrees, duration) end
+
+---@param target Transform
+---@param to Vector3
+---@param duration number
+---@return Tween
+function Tweens.Scale(target, to, duration) end
+
+---@param target Transform
+---@param axis integer
+---@param to number
+---@param duration number
+---@return Tween
+function Tweens.ScaleAxis(target, axis, to, duration) end
 
 ---@class UCSUtil
 UCSUtil = {}
@@ -2436,6 +3892,171 @@ function USpriteAtlas:GetSprite(arg1) end
 
 ---@class USpriteDialogAtlas: USpriteAtlas
 USpriteDialogAtlas = {}
+
+---@class UUtils
+UUtils = {}
+
+---@param arg1 string
+---@return any
+function UUtils.Eval(arg1) end
+
+---@class Utils2
+Utils2 = {}
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.AddFragmentValue(db, key, bits, index, value) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.AddFragmentValue32(db, key, bits, index, value) end
+
+---@param target Dbase
+---@param added Dbase|nil
+function Utils2.AddInt64Dbase(target, added) end
+
+---@param target Dbase
+---@param added Dbase|nil
+function Utils2.AddIntDbase(target, added) end
+
+---@param target List
+---@param source List
+---@param start integer
+---@param last integer
+function Utils2.AddRange(target, source, start, last) end
+
+---@param arg1 Dbase
+---@return integer
+function Utils2.CalcDbaseValue(arg1) end
+
+---@param arg1 Dbase|nil
+---@return IntDict
+function Utils2.ConvertDbaseToIntDictionary(arg1) end
+
+---@param arg1 IntDict|nil
+---@return Dbase
+function Utils2.ConvertIntDictionaryToDbase(arg1) end
+
+---@param arg1 string
+---@return integer
+function Utils2.ConvertTo10(arg1) end
+
+---@param arg1 IntGrid
+---@return List
+function Utils2.ConvertTwoDimArray(arg1) end
+
+---Also gives `total`, `value` and `output`.
+---@param limit integer
+---@param step integer
+---@param unit integer
+---@param total integer
+---@param value integer
+---@param output integer
+---@return boolean, integer, integer, integer
+function Utils2.FillStepValue(limit, step, unit, total, value, output) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@return integer
+function Utils2.GetFragmentValue(db, key, bits, index) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@return integer
+function Utils2.GetFragmentValue32(db, key, bits, index) end
+
+---@param basic integer
+---@param percent integer
+---@param ratio integer
+---@return integer
+function Utils2.GetInt64Value(basic, percent, ratio) end
+
+---@param basic integer
+---@param percent integer
+---@param ratio integer
+---@return integer
+function Utils2.GetIntValue(basic, percent, ratio) end
+
+---@param basic integer
+---@param percent integer
+---@param ratio integer
+---@return integer
+function Utils2.GetLongValue(basic, percent, ratio) end
+
+---@param lastTime integer
+---@param now integer
+---@param period integer
+---@param datas (Utils2.SpeedUpData|nil)[]|List
+---@return Utils2.SpeedUpData
+function Utils2.GetSpeedUpValue(lastTime, now, period, datas) end
+
+---@param arg1 string
+---@return boolean
+function Utils2.IsValidNumber(arg1) end
+
+---Gives the new value and `applied`.
+---@param applied integer
+---@param initValue integer
+---@param addValue integer
+---@param max integer
+---@param min integer
+---@return integer, integer
+function Utils2.LimitAdd(applied, initValue, addValue, max, min) end
+
+---@param array (any)[]|List
+---@param index integer
+---@return any
+function Utils2.SafeGetIndex(array, index) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.SetFragmentValue(db, key, bits, index, value) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.SetFragmentValue32(db, key, bits, index, value) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.SubFragmentValue(db, key, bits, index, value) end
+
+---@param db Dbase
+---@param key string
+---@param bits integer
+---@param index integer
+---@param value integer
+function Utils2.SubFragmentValue32(db, key, bits, index, value) end
+
+---@class Utils2.SpeedUpData
+---@field speed integer
+---@field toTime integer
+---@field type string|nil
+Utils2.SpeedUpData = {}
+
+---@param type string|nil
+---@param toTime integer
+---@param speed integer
+---@return Utils2.SpeedUpData
+function Utils2.SpeedUpData.new(type, toTime, speed) end
 
 ---@class Vector2
 ---@field Length number
@@ -2511,6 +4132,35 @@ function Vector3.Dot(a, b) end
 ---@param t number
 ---@return Vector3
 function Vector3.Lerp(from, to, t) end
+
+---@class VerticalLayoutGroup: LinearLayoutGroup
+VerticalLayoutGroup = {}
+
+---@class WordFilter
+---@field I WordFilter
+WordFilter = {}
+
+---@return WordFilter
+function WordFilter.new() end
+
+---@param arg1 string|nil
+---@return string|nil
+function WordFilter:FiltrateSensitiveWord(arg1) end
+
+---@param arg1 string|nil
+---@return boolean
+function WordFilter:HasntGameBandWord(arg1) end
+
+---@param arg1 string|nil
+---@return boolean
+function WordFilter:HasntSensitiveWord(arg1) end
+
+---@param arg1 string|nil
+function WordFilter:LoadBanNameWords(arg1) end
+
+---@param words string|nil
+---@param noSense string|nil
+function WordFilter:LoadBanWords(words, noSense) end
 
 ---@class World
 ---@field SceneName string

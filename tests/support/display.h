@@ -20,10 +20,12 @@ class VirtualDisplay {
 public:
     VirtualDisplay(int width, int height) {
         const std::string command = fmt::format(
-            "echo $$; exec timeout 120 Xvfb -displayfd 1 -screen 0 {}x{}x24 -nolisten tcp -noreset 2>/dev/null", width, height);
+            "echo $$; exec timeout 120 Xvfb -displayfd 1 -screen 0 {}x{}x24 -nolisten tcp -noreset 2>/dev/null", width,
+            height);
         server_ = ::popen(command.c_str(), "r");
         int number = 0;
-        if (!server_ || std::fscanf(server_, "%d %d", &process_, &number) != 2) Raise(ErrorKind::Io, "cannot start Xvfb");
+        if (!server_ || std::fscanf(server_, "%d %d", &process_, &number) != 2)
+            Raise(ErrorKind::Io, "cannot start Xvfb");
         if (const char* previous = std::getenv("DISPLAY")) previous_ = previous;
         ::setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
     }

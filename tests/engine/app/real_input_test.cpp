@@ -45,8 +45,9 @@ TEST(RealWindow, TakesClicksDragsTheWheelAndKeys) {
     auto& field = *canvas.GetComponentInChildren<InputField>();
     field.onEndEdit.Add([](const std::string&) { Application::I().Quit(); });
 
-    field.StartRoutine(Play({"mousemove 360 140", "click 1", "click 3", "mousemove 300 640 mousedown 1", "mousemove 320 640",
-                             "mousemove 420 590 mouseup 1", "click 5", "mousemove 360 1140 click 1", "type hey", "key BackSpace Return"}));
+    field.StartRoutine(Play({"mousemove 360 140", "click 1", "click 3", "mousemove 300 640 mousedown 1",
+                             "mousemove 320 640", "mousemove 420 590 mouseup 1", "click 5",
+                             "mousemove 360 1140 click 1", "type hey", "key BackSpace Return"}));
     Application::I().Run();
 
     EXPECT_EQ(clicks, 1);
