@@ -1,5 +1,7 @@
 #include "engine/scene/built_in_components.h"
 
+#include "engine/outside/video_player.h"
+#include "engine/outside/web_view.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/state_components.h"
@@ -54,6 +56,8 @@ std::vector<const ComponentType*> BuiltInComponentTypes() {
         &ComponentType::Of<ToggleGroup>(),
         &ComponentType::Of<Transform>(),
         &ComponentType::Of<VerticalLayoutGroup>(),
+        &ComponentType::Of<VideoPlayer>(),
+        &ComponentType::Of<WebView>(),
     };
     // clang-format on
 }
