@@ -63,10 +63,12 @@ void BindChannelRecords(script::Binder& lua) {
 
 void BindChannel(script::Binder& lua) {
     lua.Static("ChannelSdk")
-        .StaticProperty("OnCallback", [] { return ChannelSdk::OnCallback(); },
-                        [](const ChannelSdk::Handler& handler) { ChannelSdk::OnCallback() = handler; })
-        .StaticProperty("InitResult", [] { return ChannelSdk::InitResult(); },
-                        [](const std::shared_ptr<ChannelSdkResult>& result) { ChannelSdk::InitResult() = result; })
+        .StaticProperty(
+            "OnCallback", [] { return ChannelSdk::OnCallback(); },
+            [](const ChannelSdk::Handler& handler) { ChannelSdk::OnCallback() = handler; })
+        .StaticProperty(
+            "InitResult", [] { return ChannelSdk::InitResult(); },
+            [](const std::shared_ptr<ChannelSdkResult>& result) { ChannelSdk::InitResult() = result; })
         .StaticProperty<&ChannelSdk::IsChannelHasExitDialog>("IsChannelHasExitDialog")
         .Function<&ChannelSdk::Init>("Init")
         .Function<&ChannelSdk::InitSdk>("InitSdk")
@@ -103,23 +105,27 @@ void BindPayments(script::Binder& lua) {
     using Failure = PurchaseFailureReason;
 
     lua.Enum<ProductType>("ProductType", {{"Consumable", ProductType::Consumable},
-        {"NonConsumable", ProductType::NonConsumable},
-        {"Subscription", ProductType::Subscription}});
-    lua.Enum<InitializationFailureReason>("InitializationFailureReason", {{"PurchasingUnavailable", InitFailure::PurchasingUnavailable},
-        {"NoProductsAvailable", InitFailure::NoProductsAvailable},
-        {"AppNotKnown", InitFailure::AppNotKnown}});
-    lua.Enum<PurchaseFailureReason>("PurchaseFailureReason", {{"PurchasingUnavailable", Failure::PurchasingUnavailable},
-        {"ExistingPurchasePending", Failure::ExistingPurchasePending},
-        {"ProductUnavailable", Failure::ProductUnavailable},
-        {"SignatureInvalid", Failure::SignatureInvalid},
-        {"UserCancelled", Failure::UserCancelled},
-        {"PaymentDeclined", Failure::PaymentDeclined},
-        {"DuplicateTransaction", Failure::DuplicateTransaction},
-        {"Unknown", Failure::Unknown}});
+                                          {"NonConsumable", ProductType::NonConsumable},
+                                          {"Subscription", ProductType::Subscription}});
+    lua.Enum<InitializationFailureReason>("InitializationFailureReason",
+                                          {{"PurchasingUnavailable", InitFailure::PurchasingUnavailable},
+                                           {"NoProductsAvailable", InitFailure::NoProductsAvailable},
+                                           {"AppNotKnown", InitFailure::AppNotKnown}});
+    lua.Enum<PurchaseFailureReason>("PurchaseFailureReason",
+                                    {{"PurchasingUnavailable", Failure::PurchasingUnavailable},
+                                     {"ExistingPurchasePending", Failure::ExistingPurchasePending},
+                                     {"ProductUnavailable", Failure::ProductUnavailable},
+                                     {"SignatureInvalid", Failure::SignatureInvalid},
+                                     {"UserCancelled", Failure::UserCancelled},
+                                     {"PaymentDeclined", Failure::PaymentDeclined},
+                                     {"DuplicateTransaction", Failure::DuplicateTransaction},
+                                     {"Unknown", Failure::Unknown}});
     lua.Enum<PurchaseProcessingResult>("PurchaseProcessingResult", {{"Complete", PurchaseProcessingResult::Complete},
-        {"Pending", PurchaseProcessingResult::Pending}});
+                                                                    {"Pending", PurchaseProcessingResult::Pending}});
     lua.Struct<ProductDefinition>("ProductDefinition")
-        .Constructor([](std::string id, ProductType type) { return ProductDefinition{std::move(id), type}; })
+        .Constructor([](std::string id, ProductType type) {
+            return ProductDefinition{std::move(id), type};
+        })
         .Field<&ProductDefinition::id>("id")
         .Field<&ProductDefinition::type>("type");
     lua.Class<Product>("Product")
@@ -134,7 +140,8 @@ void BindPayments(script::Binder& lua) {
         .Property<&IapHelper::IsPurchasing>("IsPurchasing")
         .Method<&IapHelper::Initialize>("Initialize")
         .Method<&IapHelper::GetProduct>("GetProduct")
-        .Method<&IapHelper::Purchase>("Purchase").Args("id, payload")
+        .Method<&IapHelper::Purchase>("Purchase")
+        .Args("id, payload")
         .Method<&IapHelper::PurchaseFinish>("PurchaseFinish")
         .Field<&IapHelper::onInitialized>("onInitialized")
         .Field<&IapHelper::onInitializeFail>("onInitializeFail")
@@ -145,8 +152,10 @@ void BindPayments(script::Binder& lua) {
         .Args("callback, appId, privateKey, publicKey, notifyUrl, debug, sandbox")
         .Function<&ThirdPayRoot::SetWxPayConfig>("SetWxPayConfig")
         .Args("callback, appId, merchantId, privateKey, publicKey, notifyUrl, checkSignature, debug")
-        .Function<&ThirdPayRoot::RequestALPay>("RequestALPay").Args("tradeNo, subject, body, fee, notifyUrl")
-        .Function<&ThirdPayRoot::RequestWxPay>("RequestWxPay").Args("tradeNo, subject, body, fee, notifyUrl");
+        .Function<&ThirdPayRoot::RequestALPay>("RequestALPay")
+        .Args("tradeNo, subject, body, fee, notifyUrl")
+        .Function<&ThirdPayRoot::RequestWxPay>("RequestWxPay")
+        .Args("tradeNo, subject, body, fee, notifyUrl");
 }
 
 void BindMedia(script::Binder& lua) {
@@ -161,7 +170,8 @@ void BindMedia(script::Binder& lua) {
         .Extension<&WebViewExtension::Show2>("Show2");
     lua.Class<VideoPlayer, Component>("VideoPlayer").Method<&VideoPlayer::Play>("Play");
     lua.Static("VideoPlayerBinder")
-        .Function<&Video::PlayFullScreenMovie>("PlayFullScreenMovie").Args("path, bgColor, controlMode, scalingMode")
+        .Function<&Video::PlayFullScreenMovie>("PlayFullScreenMovie")
+        .Args("path, bgColor, controlMode, scalingMode")
         .Function<Video::AddVideoPlayerEventOfLoopPointReached>("AddVideoPlayerEventOfLoopPointReached")
         .Function<Video::RemoveVideoPlayerEventOfLoopPointReached>("RemoveVideoPlayerEventOfLoopPointReached")
         .Function<Video::AddVideoPlayerEventOfPrepareCompleted>("AddVideoPlayerEventOfPrepareCompleted")

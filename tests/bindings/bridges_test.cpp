@@ -27,7 +27,9 @@ class Bridges : public testing::Test {
 protected:
     Bridges() { lua.Run("heard = {}; function Hear(...) heard[#heard + 1] = table.concat({...}, ' ') end"); }
 
-    std::vector<std::string> Heard() { return lua.Run<std::vector<std::string>>("local all = heard; heard = {}; return all"); }
+    std::vector<std::string> Heard() {
+        return lua.Run<std::vector<std::string>>("local all = heard; heard = {}; return all");
+    }
 
     test::Script lua;
 };
@@ -57,10 +59,14 @@ TEST_F(Bridges, EveryChannelAnswerReachesTheHandlerAndTheTokenReachesNoLog) {
 
     const std::string userJson = R"({"userId":"42","userName":"Lin","token":"s3cret"})";
     const std::string payJson = R"({"orderId":"o","cpOrderId":"c","extraParam":"x"})";
-    EXPECT_THAT(Heard(), ElementsAre("onInitSuccess ", "onInitFailed why", "onLoginSuccess " + userJson, "onSwitchAccountSuccess " + userJson,
-                                     "onLoginFailed no", "onLogoutSuccess ", "onSucceed info", "onFailed bad", "onPaySuccess " + payJson,
-                                     "onPayFailed " + payJson, "onPayCancel " + payJson, "onExitSuccess ", "onPrivaceRefuse ", "onPrivaceAgree "));
-    EXPECT_TRUE(lua.Runs("local r = ChannelSdk.InitResult; assert(r.IsInitFinished and not r.IsInitSuccess and r.Error == 'why' and r.IsPrivacyAgreed)"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("onInitSuccess ", "onInitFailed why", "onLoginSuccess " + userJson,
+                            "onSwitchAccountSuccess " + userJson, "onLoginFailed no", "onLogoutSuccess ",
+                            "onSucceed info", "onFailed bad", "onPaySuccess " + payJson, "onPayFailed " + payJson,
+                            "onPayCancel " + payJson, "onExitSuccess ", "onPrivaceRefuse ", "onPrivaceAgree "));
+    EXPECT_TRUE(
+        lua.Runs("local r = ChannelSdk.InitResult; assert(r.IsInitFinished and not r.IsInitSuccess and r.Error == "
+                 "'why' and r.IsPrivacyAgreed)"));
     const std::vector<std::string> log = test::TakeMessages(Severity::Info);
     EXPECT_THAT(log, testing::Contains("InvokeCallback:onLoginSuccess/"));
     EXPECT_THAT(log, testing::Each(testing::Not(HasSubstr("s3cret"))));
@@ -68,7 +74,9 @@ TEST_F(Bridges, EveryChannelAnswerReachesTheHandlerAndTheTokenReachesNoLog) {
 
 TEST_F(Bridges, OrdersCostAtLeastACent) {
     struct Channel : ChannelService {
-        void Pay(const OrderInfo& order, const GameRoleInfo& role) override { paid.push_back(fmt::format("{} {} {}", role.roleID, order.price, order.amount)); }
+        void Pay(const OrderInfo& order, const GameRoleInfo& role) override {
+            paid.push_back(fmt::format("{} {} {}", role.roleID, order.price, order.amount));
+        }
         std::vector<std::string> paid;
     };
     const Channel& channel = Install<Channel>();
@@ -104,13 +112,16 @@ TEST_F(Bridges, TheDesktopReportsNoSuccessThatDidNotHappen) {
         player:Play()
     )"));
     test::Step();
-    EXPECT_THAT(Heard(), ElementsAre("onInitFailed", "onLoginFailed", "onPayFailed", "video playback is not available"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("onInitFailed", "onLoginFailed", "onPayFailed", "video playback is not available"));
 }
 
 TEST_F(Bridges, TheStoreTakesOnePurchaseAtATime) {
     struct Store : IStoreController, IExtensionProvider {
         ProductPtr FindProduct(const std::string& id) override { return id == gems->id ? gems : nullptr; }
-        void InitiatePurchase(const ProductPtr& product, const std::string& payload) override { calls.push_back(product->id + payload); }
+        void InitiatePurchase(const ProductPtr& product, const std::string& payload) override {
+            calls.push_back(product->id + payload);
+        }
         void ConfirmPendingPurchase(const ProductPtr& product) override { calls.push_back("confirm " + product->id); }
 
         ProductPtr gems = std::make_shared<Product>(Product{"gems"});
@@ -131,14 +142,17 @@ TEST_F(Bridges, TheStoreTakesOnePurchaseAtATime) {
     helper->OnPurchaseFailed(store->gems, PurchaseFailureReason::UserCancelled);
     lua.Run("iap:Purchase('gems', '#4')");
     EXPECT_EQ(helper->ProcessPurchase({store->gems}), PurchaseProcessingResult::Pending);
-    lua.Run("iap.onPurchaseSuccess = function(e) iap:PurchaseFinish(e.purchasedProduct); return PurchaseProcessingResult.Complete end");
+    lua.Run(
+        "iap.onPurchaseSuccess = function(e) iap:PurchaseFinish(e.purchasedProduct); return "
+        "PurchaseProcessingResult.Complete end");
     EXPECT_EQ(helper->ProcessPurchase({store->gems}), PurchaseProcessingResult::Complete);
 
     EXPECT_THAT(Heard(), ElementsAre("unready 2", "ready", "gems 4"));
     EXPECT_THAT(store->calls, ElementsAre("gems#2", "gems#4", "confirm gems"));
     EXPECT_THAT(test::TakeMessages(Severity::Info),
-                ElementsAre("Purchasing is not initialized", "Purchasing failed to initialize. Reason: AppNotKnown", "No product has id gold",
-                            "Last purchasing is not finish.", "Purchasing gems failed, Reason: UserCancelled"));
+                ElementsAre("Purchasing is not initialized", "Purchasing failed to initialize. Reason: AppNotKnown",
+                            "No product has id gold", "Last purchasing is not finish.",
+                            "Purchasing gems failed, Reason: UserCancelled"));
 }
 
 TEST_F(Bridges, PaymentMessagesBecomeCodes) {
@@ -153,14 +167,18 @@ TEST_F(Bridges, PaymentMessagesBecomeCodes) {
         end
     )"));
     EXPECT_THAT(Heard(), ElementsAre("ali 0 r", "ali 1 r", "ali -1 r", "ali -2 r", "wx 0 r", "wx -1 r", "wx -2 r"));
-    EXPECT_THAT(test::TakeMessages(Severity::Info), ElementsAre("wxpay:Success:r", "wxpay:Cancel:r", "wxpay:Failure:r"));
+    EXPECT_THAT(test::TakeMessages(Severity::Info),
+                ElementsAre("wxpay:Success:r", "wxpay:Cancel:r", "wxpay:Failure:r"));
 }
 
 TEST_F(Bridges, TheWebViewIsShownWithTheGamesDefaults) {
     struct Browser : WebViewService {
-        void Load(WebView&, const std::string& url, bool skipEncoding) override { calls += fmt::format("{} {}", url, skipEncoding); }
+        void Load(WebView&, const std::string& url, bool skipEncoding) override {
+            calls += fmt::format("{} {}", url, skipEncoding);
+        }
         bool Show(WebView& view, const WebView::Transition& transition) override {
-            calls += fmt::format(", {} {} {} {}", transition.fade, transition.duration, view.backButtonEnabled, view.showSpinnerWhileLoading);
+            calls += fmt::format(", {} {} {} {}", transition.fade, transition.duration, view.backButtonEnabled,
+                                 view.showSpinnerWhileLoading);
             return true;
         }
         std::string calls;

@@ -9,7 +9,8 @@ void ChannelService::Init() {
 }
 
 void ChannelService::Pay(const OrderInfo& order, const GameRoleInfo&) {
-    Report([result = PayResult{"", order.cpOrderID, order.extrasParams}](ChannelListener& to) { to.OnPayFailed(result); });
+    Report(
+        [result = PayResult{"", order.cpOrderID, order.extrasParams}](ChannelListener& to) { to.OnPayFailed(result); });
 }
 
 void ChannelService::Exit() {

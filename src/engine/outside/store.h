@@ -10,7 +10,16 @@ namespace pyrrin::engine {
 
 enum class ProductType { Consumable, NonConsumable, Subscription };
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown
+};
 
 /// The store keeps a pending purchase, and reports it again, until it is confirmed.
 enum class PurchaseProcessingResult { Complete, Pending };
@@ -20,7 +29,8 @@ constexpr auto EnumNames(InitializationFailureReason) {
 }
 
 constexpr auto EnumNames(PurchaseFailureReason) {
-    return std::array{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid", "UserCancelled", "PaymentDeclined", "DuplicateTransaction", "Unknown"};
+    return std::array{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+                      "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 }
 
 struct ProductDefinition {
@@ -68,7 +78,8 @@ class IStoreListener {
 public:
     virtual ~IStoreListener() = default;
 
-    virtual void OnInitialized(std::shared_ptr<IStoreController> controller, std::shared_ptr<IExtensionProvider> extensions) = 0;
+    virtual void OnInitialized(std::shared_ptr<IStoreController> controller,
+                               std::shared_ptr<IExtensionProvider> extensions) = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& event) = 0;
     virtual void OnPurchaseFailed(const ProductPtr& product, PurchaseFailureReason reason) = 0;

@@ -36,7 +36,10 @@ public:
 
     virtual void Play(VideoPlayer& player);
     /// The two modes are the back end's own codes. False when nothing was played.
-    virtual bool PlayFullScreen(const std::string& /*path*/, Color /*background*/, int /*controlMode*/, int /*scalingMode*/) { return false; }
+    virtual bool PlayFullScreen(const std::string& /*path*/, Color /*background*/, int /*controlMode*/,
+                                int /*scalingMode*/) {
+        return false;
+    }
 };
 
 }  // namespace pyrrin::engine

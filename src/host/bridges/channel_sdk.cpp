@@ -66,7 +66,9 @@ void ChannelSdk::ReportUser(const std::string& type, const engine::ChannelUser& 
 }
 
 void ChannelSdk::ReportPayment(const std::string& type, const engine::PayResult& result) {
-    Report(type, Dbase::New({{"orderId", result.orderId}, {"cpOrderId", result.cpOrderId}, {"extraParam", result.extraParam}})->ToString());
+    Report(type,
+           Dbase::New({{"orderId", result.orderId}, {"cpOrderId", result.cpOrderId}, {"extraParam", result.extraParam}})
+               ->ToString());
 }
 
 void ChannelSdk::ReportPrivacy(bool agreed) {

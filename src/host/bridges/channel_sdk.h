@@ -62,7 +62,9 @@ public:
     void OnInitSuccess() override;
     void OnInitFailed(const std::string& message) override;
     void OnLoginSuccess(const engine::ChannelUser& user) override { ReportUser("onLoginSuccess", user); }
-    void OnSwitchAccountSuccess(const engine::ChannelUser& user) override { ReportUser("onSwitchAccountSuccess", user); }
+    void OnSwitchAccountSuccess(const engine::ChannelUser& user) override {
+        ReportUser("onSwitchAccountSuccess", user);
+    }
     void OnLoginFailed(const std::string& message) override { Report("onLoginFailed", message); }
     void OnLogoutSuccess() override { Report("onLogoutSuccess"); }
     void OnSucceed(const std::string& info) override { Report("onSucceed", info); }

@@ -32,7 +32,8 @@ void IapHelper::PurchaseFinish(const engine::ProductPtr& product) const {
     storeController_->ConfirmPendingPurchase(product);
 }
 
-void IapHelper::OnInitialized(std::shared_ptr<engine::IStoreController> controller, std::shared_ptr<engine::IExtensionProvider> extensions) {
+void IapHelper::OnInitialized(std::shared_ptr<engine::IStoreController> controller,
+                              std::shared_ptr<engine::IExtensionProvider> extensions) {
     storeController_ = std::move(controller);
     extensionProvider_ = std::move(extensions);
     if (onInitialized) onInitialized();
@@ -50,7 +51,8 @@ engine::PurchaseProcessingResult IapHelper::ProcessPurchase(const engine::Purcha
 
 void IapHelper::OnPurchaseFailed(const engine::ProductPtr& product, engine::PurchaseFailureReason reason) {
     isPurchasing_ = false;
-    const std::string line = fmt::format("Purchasing {} failed, Reason: {}", product ? product->id : "", NameOf(reason));
+    const std::string line =
+        fmt::format("Purchasing {} failed, Reason: {}", product ? product->id : "", NameOf(reason));
     if (onPurchaseFail) onPurchaseFail(product, reason);
     Console::Log(line);
 }

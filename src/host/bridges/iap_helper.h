@@ -20,12 +20,17 @@ public:
     void Purchase(const std::string& id, const std::string& payload);
     void PurchaseFinish(const engine::ProductPtr& product) const;
 
-    void OnInitialized(std::shared_ptr<engine::IStoreController> controller, std::shared_ptr<engine::IExtensionProvider> extensions) override;
+    void OnInitialized(std::shared_ptr<engine::IStoreController> controller,
+                       std::shared_ptr<engine::IExtensionProvider> extensions) override;
     void OnInitializeFailed(engine::InitializationFailureReason reason) override;
-    void OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& /*message*/) { OnInitializeFailed(reason); }
+    void OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& /*message*/) {
+        OnInitializeFailed(reason);
+    }
     engine::PurchaseProcessingResult ProcessPurchase(const engine::PurchaseEvent& event) override;
     void OnPurchaseFailed(const engine::ProductPtr& product, engine::PurchaseFailureReason reason) override;
-    void OnPurchaseFailed(const engine::ProductPtr& product, const engine::PurchaseFailureDescription& failure) { OnPurchaseFailed(product, failure.reason); }
+    void OnPurchaseFailed(const engine::ProductPtr& product, const engine::PurchaseFailureDescription& failure) {
+        OnPurchaseFailed(product, failure.reason);
+    }
 
     Action onInitialized;
     Callback<void(engine::InitializationFailureReason)> onInitializeFail;

@@ -46,19 +46,19 @@ void ThirdPayRoot::Declare(engine::ComponentSchema& schema) {
 }
 
 ThirdPayRoot::ResultCallback& ThirdPayRoot::alpay_Callback() {
- return State::I().alpay.callback;
+    return State::I().alpay.callback;
 }
 
 bool& ThirdPayRoot::alpay_debug() {
- return State::I().alpay.debug;
+    return State::I().alpay.debug;
 }
 
 ThirdPayRoot::ResultCallback& ThirdPayRoot::wxpay_Callback() {
- return State::I().wxpay.callback;
+    return State::I().wxpay.callback;
 }
 
 bool& ThirdPayRoot::wxpay_debug() {
- return State::I().wxpay.debug;
+    return State::I().wxpay.debug;
 }
 
 void ThirdPayRoot::SetALPayConfig(ResultCallback callback, Text, Text, Text, Text, bool debug, bool) {
@@ -72,31 +72,31 @@ void ThirdPayRoot::SetWxPayConfig(ResultCallback callback, Text, Text, Text, Tex
 }
 
 void ThirdPayRoot::alipay_onPaySuccess(const std::string& result) {
- State::I().alpay.Relay(SUCCESS, result);
+    State::I().alpay.Relay(SUCCESS, result);
 }
 
 void ThirdPayRoot::alipay_onPayWaiting(const std::string& result) {
- State::I().alpay.Relay(WAITING, result);
+    State::I().alpay.Relay(WAITING, result);
 }
 
 void ThirdPayRoot::alipay_onPayCancel(const std::string& result) {
- State::I().alpay.Relay(CANCEL, result);
+    State::I().alpay.Relay(CANCEL, result);
 }
 
 void ThirdPayRoot::alipay_onPayFailure(const std::string& result) {
- State::I().alpay.Relay(FAILURE, result);
+    State::I().alpay.Relay(FAILURE, result);
 }
 
 void ThirdPayRoot::wxpay_onPaySuccess(const std::string& result) {
- State::I().wxpay.Relay(SUCCESS, result);
+    State::I().wxpay.Relay(SUCCESS, result);
 }
 
 void ThirdPayRoot::wxpay_onPayCanceled(const std::string& result) {
- State::I().wxpay.Relay(CANCEL, result);
+    State::I().wxpay.Relay(CANCEL, result);
 }
 
 void ThirdPayRoot::onPayFailure(const std::string& result) {
- State::I().wxpay.Relay(FAILURE, result);
+    State::I().wxpay.Relay(FAILURE, result);
 }
 
 }  // namespace pyrrin

@@ -22,8 +22,10 @@ public:
     static bool& alpay_debug();
     static bool& wxpay_debug();
 
-    static void SetALPayConfig(ResultCallback callback, Text appId, Text privateKey, Text publicKey, Text notifyUrl, bool debug, bool sandbox);
-    static void SetWxPayConfig(ResultCallback callback, Text appId, Text merchantId, Text privateKey, Text publicKey, Text notifyUrl, bool checkSignature, bool debug);
+    static void SetALPayConfig(ResultCallback callback, Text appId, Text privateKey, Text publicKey, Text notifyUrl,
+                               bool debug, bool sandbox);
+    static void SetWxPayConfig(ResultCallback callback, Text appId, Text merchantId, Text privateKey, Text publicKey,
+                               Text notifyUrl, bool checkSignature, bool debug);
     static void RequestALPay(Text /*tradeNo*/, Text /*subject*/, Text /*body*/, int /*fee*/, Text /*notifyUrl*/) {}
     static void RequestWxPay(Text /*tradeNo*/, Text /*subject*/, Text /*body*/, int /*fee*/, Text /*notifyUrl*/) {}
 

@@ -33,12 +33,31 @@ struct JiuyouLandEditorType {
 };
 
 struct JiuyouTileEditorType {
-    enum { Null, Monster, Boss, Shan1, Shan2, Shan3, Shan4, Bonus1, Bonus2, Shop, Jitan, ChuanSong, Help, Event, Once, End = Once };
+    enum {
+        Null,
+        Monster,
+        Boss,
+        Shan1,
+        Shan2,
+        Shan3,
+        Shan4,
+        Bonus1,
+        Bonus2,
+        Shop,
+        Jitan,
+        ChuanSong,
+        Help,
+        Event,
+        Once,
+        End = Once
+    };
 
     static constexpr std::array<std::string_view, End + 1> DescArr{
-        "无", "怪物", "boss", "山1", "山2", "山3", "山4", "奖励1", "奖励2", "商店", "祭坛", "传送", "龙脉援助", "特殊事件", "一次性格子"};
-    static constexpr std::array<std::string_view, End + 1> Strings{
-        "", "monster", "boss", "shan1", "shan2", "shan3", "shan4", "xiang1", "xiang2", "shop", "jitan", "chuansong", "help", "event", "once"};
+        "无",    "怪物", "boss", "山1",  "山2",      "山3",      "山4",       "奖励1",
+        "奖励2", "商店", "祭坛", "传送", "龙脉援助", "特殊事件", "一次性格子"};
+    static constexpr std::array<std::string_view, End + 1> Strings{"",      "monster",   "boss",   "shan1",  "shan2",
+                                                                   "shan3", "shan4",     "xiang1", "xiang2", "shop",
+                                                                   "jitan", "chuansong", "help",   "event",  "once"};
 
     static constexpr auto GetDesc(int type) { return detail::EntryOf(DescArr, type); }
     static constexpr auto GetString(int type) { return detail::EntryOf(Strings, type); }

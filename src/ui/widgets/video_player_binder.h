@@ -12,10 +12,14 @@ class VideoPlayerBinder {
     using HandlerOf = typename std::remove_reference_t<decltype(std::declval<Player&>().*EVENT)>::Handler;
 
     template <auto EVENT>
-    static void Add(Player& player, const HandlerOf<EVENT>& handler) { (player.*EVENT).Add(handler); }
+    static void Add(Player& player, const HandlerOf<EVENT>& handler) {
+        (player.*EVENT).Add(handler);
+    }
 
     template <auto EVENT>
-    static void Remove(Player& player, const HandlerOf<EVENT>& handler) { (player.*EVENT).Remove(handler); }
+    static void Remove(Player& player, const HandlerOf<EVENT>& handler) {
+        (player.*EVENT).Remove(handler);
+    }
 
 public:
     static bool PlayFullScreenMovie(const std::string& path, Color bgColor, int controlMode, int scalingMode) {
