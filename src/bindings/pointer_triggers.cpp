@@ -14,23 +14,35 @@ void Pass(const PointerEventDataPtr& event) {
     UIEvent::PassEvent(event, METHOD);
 }
 
+/// Unlike other events these can be assigned: a function becomes the only listener, and nil leaves none.
+template <auto LIST, class Trigger>
+void BindList(script::ClassBinder<Trigger>& trigger, std::string_view name) {
+    using List = EventTriggerListener::PointerEvent;
+    trigger.Property(
+        name, [](Trigger& self) -> List& { return self.*LIST; },
+        [](Trigger& self, List::Handler listener) {
+            (self.*LIST).Clear();
+            (self.*LIST).Add(std::move(listener));
+        });
+}
+
 }  // namespace
 
 void BindPointerTriggers(script::Binder& lua) {
-    lua.Class<EventTriggerListener, Component>("EventTriggerListener")
-        .ReadOnly<&EventTriggerListener::isLongTimePress>("isLongTimePress")
-        .Field<&EventTriggerListener::onBeginDrag>("onBeginDrag")
-        .Field<&EventTriggerListener::onDrag>("onDrag")
-        .Field<&EventTriggerListener::onEndDrag>("onEndDrag")
-        .Field<&EventTriggerListener::onDrop>("onDrop")
-        .Field<&EventTriggerListener::onPointerDown>("onPointerDown")
-        .Field<&EventTriggerListener::onPointerClick>("onPointerClick")
-        .Field<&EventTriggerListener::onPointerUp>("onPointerUp")
-        .Field<&EventTriggerListener::onPointerEnter>("onPointerEnter")
-        .Field<&EventTriggerListener::onPointerExit>("onPointerExit");
-    lua.Class<LongPressEventTrigger, EventTriggerListener>("LongPressEventTrigger")
-        .Field<&LongPressEventTrigger::onLongPress>("onLongPress")
-        .Field<&LongPressEventTrigger::onLongPressCancel>("onLongPressCancel");
+    auto listener = lua.Class<EventTriggerListener, Component>("EventTriggerListener");
+    listener.ReadOnly<&EventTriggerListener::isLongTimePress>("isLongTimePress");
+    BindList<&EventTriggerListener::onBeginDrag>(listener, "onBeginDrag");
+    BindList<&EventTriggerListener::onDrag>(listener, "onDrag");
+    BindList<&EventTriggerListener::onEndDrag>(listener, "onEndDrag");
+    BindList<&EventTriggerListener::onDrop>(listener, "onDrop");
+    BindList<&EventTriggerListener::onPointerDown>(listener, "onPointerDown");
+    BindList<&EventTriggerListener::onPointerClick>(listener, "onPointerClick");
+    BindList<&EventTriggerListener::onPointerUp>(listener, "onPointerUp");
+    BindList<&EventTriggerListener::onPointerEnter>(listener, "onPointerEnter");
+    BindList<&EventTriggerListener::onPointerExit>(listener, "onPointerExit");
+    auto longPress = lua.Class<LongPressEventTrigger, EventTriggerListener>("LongPressEventTrigger");
+    BindList<&LongPressEventTrigger::onLongPress>(longPress, "onLongPress");
+    BindList<&LongPressEventTrigger::onLongPressCancel>(longPress, "onLongPressCancel");
     lua.Class<DragEventForward, Component>("DragEventForward");
     lua.Class<PointerEventForward, Component>("PointerEventForward");
 

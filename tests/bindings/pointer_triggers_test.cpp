@@ -20,7 +20,9 @@ TEST(PointerTriggerBindings, ScriptsHearOfPressesAndPassThemOn) {
         trigger.onPointerDown:Add(UIEvent.PassPointerDown)
         trigger.onPointerClick:Add(UIEvent.PassPointerClick)
         trigger.onLongPress:Add(function(event) heard = heard .. event.position.x .. " " end)
-        trigger.onLongPressCancel = nil
+        trigger.onLongPressCancel = note("dropped")
+        trigger.onLongPressCancel = note("cancel")
+        trigger.onPointerUp = nil
         below:GetComponent(UIButton).OnButtonPointer = note("press")
         UIButton.OnButtonPointerClick = note("click")
     )"));
@@ -28,7 +30,7 @@ TEST(PointerTriggerBindings, ScriptsHearOfPressesAndPassThemOn) {
     Press({350, 640});
     RunFor(0.3f);
     Release({350, 640});
-    EXPECT_EQ(lua.Eval<std::string>("heard"), "press click press 350.0 ");
+    EXPECT_EQ(lua.Eval<std::string>("heard"), "press click press 350.0 cancel ");
 
     ASSERT_TRUE(lua.Runs("heard = ''; above:GetComponent(HollowOutMask):SetTarget(below:GetComponent(RectTransform))"));
     Press({360, 640});

@@ -62,9 +62,10 @@ struct ClipAnimation : testing::Test {
 TEST_F(ClipAnimation, WrapModesGiveTheirSequences) {
     using enum AnimWrapMode;
     const std::tuple<const char*, AnimWrapMode, AnimWrapMode, const char*> cases[] = {
-        {"012", Loop, Default, "01201201"}, {"012", PingPong, Normal, "01201201"}, {"0123", Loop, PingPong, "01232101"},
-        {"3", PingPong, Default, "33333333"}, {"123", Default, Default, "11111111"}, {"0x2", Loop, Loop, "0-20-20-"},
-        {"", Default, Default, "--------"}, {"", PingPong, Default, "--------"},
+        {"012", Loop, Default, "01201201"},    {"012", PingPong, Normal, "01201201"},
+        {"0123", Loop, PingPong, "01232101"},  {"3", PingPong, Default, "33333333"},
+        {"123", Default, Default, "11111111"}, {"0x2", Loop, Loop, "0-20-20-"},
+        {"", Default, Default, "--------"},    {"", PingPong, Default, "--------"},
     };
     for (const auto& [frames, own, asked, expected] : cases) {
         control.Play(Clip(frames, own), asked);
@@ -156,7 +157,8 @@ TEST_F(ClipAnimation, AnAtlasSuppliesSpritesWithoutTakes) {
 TEST_F(ClipAnimation, AFailedPlayByNameLeavesTheCurrentOneRunning) {
     AnimCenter::I().Add("walk", Clip("12"));
     AnimCenter::I().Add("empty", nullptr);
-    EXPECT_RAISES(AnimCenter::I().Add("walk", nullptr), ErrorKind::InvalidArgument, "anim key:walk is already existing");
+    EXPECT_RAISES(AnimCenter::I().Add("walk", nullptr), ErrorKind::InvalidArgument,
+                  "anim key:walk is already existing");
     control.Play("walk", AnimWrapMode::Default);
     EXPECT_RAISES(control.Play("run", 1, nullptr), ErrorKind::KeyNotFound, "anim key:run not found");
     control.Play("empty", AnimWrapMode::Loop);

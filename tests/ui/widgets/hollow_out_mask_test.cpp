@@ -13,7 +13,9 @@ namespace {
 using namespace engine;
 
 struct HollowMask : testing::Test {
-    static std::string HitAt(Vector2 fromCentre) { return RaycastTopmost(Vector2{360, 640} + fromCentre).object->Name(); }
+    static std::string HitAt(Vector2 fromCentre) {
+        return RaycastTopmost(Vector2{360, 640} + fromCentre).object->Name();
+    }
 
     float CoveredArea() const {
         Step();

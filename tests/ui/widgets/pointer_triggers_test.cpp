@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/widgets/selectable.h"
 #include "support/canvas.h"
 #include "support/pointer.h"
 #include "ui/widgets/event_forward.h"
 #include "ui/widgets/event_trigger_listener.h"
 #include "ui/widgets/ui_button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/widgets/selectable.h"
 
 namespace pyrrin::test {
 namespace {
@@ -74,7 +74,8 @@ TEST_F(PointerTriggers, ALongPressIsReportedOnceAndTakesThePlaceOfTheClick) {
     EXPECT_EQ(Hold(2), "down long cancel up");
     EXPECT_EQ(Hold(0.2f), "down up click");
 
-    for (const auto& [seconds, expected] : {std::pair(0.1f, "down begin up end"), {0.5f, "down long cancel begin up end"}}) {
+    for (const auto& [seconds, expected] :
+         {std::pair(0.1f, "down begin up end"), {0.5f, "down long cancel begin up end"}}) {
         Press(CENTRE);
         RunFor(seconds);
         MoveTo(OUTSIDE);
