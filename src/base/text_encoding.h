@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/bytes.h"
@@ -10,9 +11,15 @@ namespace pyrrin {
 /// malformed becomes U+FFFD.
 std::string DecodeText(ByteSpan bytes);
 
-enum class TextEncoding { Utf8, Utf16, Utf16BigEndian, Utf32, Utf32BigEndian };
+enum class TextEncoding { Utf8, Utf16, Utf16BigEndian, Utf32, Utf32BigEndian, Ascii };
 
 /// In the encoding given, whatever the bytes begin with. A byte-order mark is kept.
 std::string DecodeText(ByteSpan bytes, TextEncoding encoding);
+
+/// Adds no byte-order mark. In either direction, what ASCII lacks becomes '?'.
+Bytes EncodeText(std::string_view text, TextEncoding encoding);
+
+/// By a name such as "UTF-8" or "utf-16BE", in any letter case.
+std::optional<TextEncoding> FindTextEncoding(std::string_view name);
 
 }  // namespace pyrrin

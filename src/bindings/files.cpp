@@ -14,8 +14,8 @@ void BindGFile(script::Binder& lua) {
                                             {"Utf16", TextEncoding::Utf16},
                                             {"Utf16BigEndian", TextEncoding::Utf16BigEndian},
                                             {"Utf32", TextEncoding::Utf32},
-                                            {"Utf32BigEndian", TextEncoding::Utf32BigEndian}});
-    lua.Static("AssetPath").Function<&AssetPath::GetFileNameWithoutExtension>("GetFileNameWithoutExtension");
+                                            {"Utf32BigEndian", TextEncoding::Utf32BigEndian},
+                                            {"Ascii", TextEncoding::Ascii}});
     lua.Static("GFile")
         .StaticProperty<&GFile::LocalPatchPath>("LocalPatchPath")
         .Function<&GFile::Exist>("Exist")

@@ -1,11 +1,19 @@
 #include "script/domain.h"
 
+#include "base/singleton.h"
 #include "script/chunk.h"
 #include "script/runtime/box.h"
 #include "script/runtime/classes.h"
 #include "script/runtime/sandbox.h"
 
 namespace pyrrin::script {
+namespace {
+
+struct LoadOrder : Singleton<LoadOrder> {
+    std::vector<std::weak_ptr<Reference>> preludes;
+};
+
+}  // namespace
 
 Domain::Domain(SurfacePtr surface, std::size_t memoryLimit) : state_(State::Open(std::move(surface), memoryLimit)) {
     state_->Enter([&](lua_State* lua) {
@@ -16,7 +24,24 @@ Domain::Domain(SurfacePtr surface, std::size_t memoryLimit) : state_(State::Open
     });
 }
 
+Domain::Domain(const ReferencePtr& prelude) : state_(prelude->state), prelude_(prelude) {}
+
+std::vector<Domain> Domain::Loaded() {
+    std::vector<Domain> domains;
+    for (const auto& known : LoadOrder::I().preludes) {
+        if (const ReferencePtr prelude = known.lock(); prelude && prelude->state->IsOpen()) {
+            domains.push_back(Domain(prelude));
+        }
+    }
+    return domains;
+}
+
 void Domain::Load(std::string_view chunk) {
+    auto& preludes = LoadOrder::I().preludes;
+    std::erase_if(preludes,
+                  [&](const auto& known) { return known.expired() || known.lock() == prelude_.GetReference(); });
+    preludes.push_back(prelude_.GetReference());
+
     const Object add = prelude_.Get("addModule");
     for (const auto& [path, source] : SplitModules(chunk)) add.Call(path, source);
     prelude_.Get("require").Call("main");

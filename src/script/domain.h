@@ -31,6 +31,9 @@ public:
     /// Makes the modules of a joined chunk known to `require`, and runs main.lua.
     void Load(std::string_view chunk);
 
+    /// The domains that have loaded a chunk and are still held and open, in that order.
+    static std::vector<Domain> Loaded();
+
     /// A piece of source as a function. Binary chunks are refused.
     Object Compile(std::string_view source, std::string_view name) const;
 
@@ -59,6 +62,8 @@ public:
     void Close();
 
 private:
+    explicit Domain(const ReferencePtr& prelude);
+
     Object Constructor(std::string_view fullName) const;
 
     std::shared_ptr<State> state_;

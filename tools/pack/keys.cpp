@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "base/scope_exit.h"
+#include "services/security/base64.h"
 
 namespace pyrrin::pack {
 namespace {
@@ -40,9 +41,7 @@ std::string ToElements(const EVP_PKEY& key, std::span<const Number> numbers) {
         if (!EVP_PKEY_get_bn_param(&key, parameter, &value) || BN_bn2binpad(value, bytes.data(), width) < 0) {
             Raise(ErrorKind::General, "cannot read {} of the new key", element);
         }
-        Bytes base64(bytes.size() * 2 + 4);
-        base64.resize(EVP_EncodeBlock(base64.data(), bytes.data(), width));
-        xml += fmt::format("<{0}>{1}</{0}>", element, AsText(base64));
+        xml += fmt::format("<{0}>{1}</{0}>", element, EncodeBase64(bytes));
     }
     return xml;
 }

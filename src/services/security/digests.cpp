@@ -1,4 +1,5 @@
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -46,6 +47,41 @@ std::string SecurityUtil::Md5OfFile(std::string_view path) {
     }
     if (std::ferror(file.get())) Raise(ErrorKind::Io, "cannot read {}", path);
     return StringUtil::ToHexString(hash.Finish());
+}
+
+Bytes SecurityUtil::Md5(ByteSpan input) {
+    Md5Hash hash;
+    hash.Update(input);
+    return hash.Finish();
+}
+
+std::string SecurityUtil::Md5(Text input, TextEncoding encoding) {
+    return StringUtil::ToHexString(Md5(EncodeText(input, encoding)));
+}
+
+std::string SecurityUtil::Md5(Text input, Text encodeType) {
+    const std::optional<TextEncoding> encoding = FindTextEncoding(encodeType);
+    return encoding ? Md5(input, *encoding) : "";
+}
+
+std::string SecurityUtil::MakeCheckSum(FormatArgs args) {
+    std::string joined;
+    for (const FormatArg& arg : args) {
+        if (&arg != args.data()) joined += '#';
+        arg.AppendTo(joined);
+    }
+    return Md5(joined, TextEncoding::Utf8);
+}
+
+void SecurityUtil::Alder32::Update(ByteSpan data) {
+    // zlib would take the null pointer of an empty span as a request to start over.
+    if (!data.empty()) value_ = static_cast<std::uint32_t>(crc32_z(value_, data.data(), data.size()));
+}
+
+std::uint32_t SecurityUtil::CalculateDigest(ByteSpan data) {
+    Alder32 crc;
+    crc.Update(data);
+    return crc.GetDigest();
 }
 
 }  // namespace pyrrin

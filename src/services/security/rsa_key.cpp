@@ -6,6 +6,7 @@
 #include <openssl/param_build.h>
 
 #include "base/text.h"
+#include "services/security/base64.h"
 
 namespace pyrrin {
 namespace {
@@ -41,15 +42,22 @@ std::string_view ElementText(std::string_view xml, std::string_view name) {
 }
 
 auto ReadNumber(std::string_view base64) {
-    Bytes bytes(base64.size() + 3);
-    const auto decoder = Own(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
-    EVP_DecodeInit(decoder.get());
-    int length = 0, tail = 0;
-    Check(EVP_DecodeUpdate(decoder.get(), bytes.data(), &length, AsBytes(base64).data(),
-                           static_cast<int>(base64.size())) >= 0 &&
-              EVP_DecodeFinal(decoder.get(), bytes.data() + length, &tail) == 1,
-          "holds malformed Base64");
-    return Own(BN_bin2bn(bytes.data(), length + tail, nullptr), BN_clear_free);
+    const std::optional<Bytes> bytes = DecodeBase64(base64);
+    Check(bytes.has_value(), "holds malformed Base64");
+    return Own(BN_bin2bn(bytes->data(), static_cast<int>(bytes->size()), nullptr), BN_clear_free);
+}
+
+/// PKCS#1 v1.5 is the library's default padding.
+Bytes TransformBlock(EVP_PKEY* key, ByteSpan input, decltype(EVP_PKEY_encrypt_init) start,
+                     decltype(EVP_PKEY_encrypt) transform, std::string_view failure) {
+    const auto context = Own(EVP_PKEY_CTX_new(key, nullptr), EVP_PKEY_CTX_free);
+    Bytes output(static_cast<std::size_t>(EVP_PKEY_get_size(key)));
+    std::size_t length = output.size();
+    Check(input.size() <= length && start(context.get()) == 1 &&
+              transform(context.get(), output.data(), &length, input.data(), input.size()) == 1,
+          failure);
+    output.resize(length);
+    return output;
 }
 
 }  // namespace
@@ -91,6 +99,14 @@ bool RsaKey::Verify(ByteSpan data, ByteSpan signature) const {
         EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(), data.size()) == 1;
     ERR_clear_error();
     return valid;
+}
+
+Bytes RsaKey::Encrypt(ByteSpan data) const {
+    return TransformBlock(key_.get(), data, EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, "cannot encrypt so many bytes");
+}
+
+Bytes RsaKey::Decrypt(ByteSpan block) const {
+    return TransformBlock(key_.get(), block, EVP_PKEY_decrypt_init, EVP_PKEY_decrypt, "cannot decrypt this block");
 }
 
 }  // namespace pyrrin

@@ -20,6 +20,11 @@ public:
     Bytes Sign(ByteSpan data) const;
     bool Verify(ByteSpan data, ByteSpan signature) const;
 
+    /// One block with PKCS#1 v1.5 padding, which takes 11 bytes of the key's length. Decrypting needs the private
+    /// parts.
+    Bytes Encrypt(ByteSpan data) const;
+    Bytes Decrypt(ByteSpan block) const;
+
 private:
     std::shared_ptr<evp_pkey_st> key_;
 };

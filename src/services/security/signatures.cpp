@@ -71,6 +71,7 @@ bool SecurityUtil::RSASignatureDeformatterEx(Key key, ByteSpan source) {
 }
 
 Bytes SecurityUtil::MixedEncrypted(ByteSpan source, std::string_view key) {
+    if (source.empty()) Raise(ErrorKind::InvalidArgument, "a signed container cannot be empty");
     const std::optional<Bytes> signature = RSASignatureFormatter(key, source);
     if (!signature) Raise(ErrorKind::InvalidArgument, "cannot sign with this key");
     return Join({LengthField(signature->size()), *signature, BinrEncrypt(source)});

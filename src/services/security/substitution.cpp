@@ -7,6 +7,7 @@ namespace pyrrin {
 namespace {
 
 constexpr std::uint64_t DEFAULT_START_STATE = 0x50797272696E;
+constexpr std::string_view TEXT_MARK = "ENC0";
 
 using Table = std::array<std::uint8_t, 256>;
 
@@ -31,6 +32,12 @@ Bytes Substitute(ByteSpan source, const Table& table) {
     return result;
 }
 
+Bytes AppendComplement(Bytes result, ByteSpan source) {
+    result.reserve(result.size() + source.size());
+    for (const std::uint8_t byte : source) result.push_back(static_cast<std::uint8_t>(~byte));
+    return result;
+}
+
 }  // namespace
 
 void SecurityUtil::SetBinrStartState(std::uint64_t state) {
@@ -43,6 +50,19 @@ Bytes SecurityUtil::BinrEncrypt(ByteSpan src) {
 
 Bytes SecurityUtil::BinrDecrypt(ByteSpan src) {
     return Substitute(src, Tables::I().backward);
+}
+
+Bytes SecurityUtil::TextEncrypt(ByteSpan unencryptBytes) {
+    return AppendComplement(ToBytes(TEXT_MARK), unencryptBytes);
+}
+
+Bytes SecurityUtil::TextUnencrypt(ByteSpan encryptBytes) {
+    if (!IsEncrypted(encryptBytes)) return ToBytes(encryptBytes);
+    return AppendComplement({}, encryptBytes.subspan(TEXT_MARK.size()));
+}
+
+bool SecurityUtil::IsEncrypted(ByteSpan rawBytes) {
+    return AsText(rawBytes).starts_with(TEXT_MARK);
 }
 
 }  // namespace pyrrin

@@ -37,5 +37,17 @@ TEST(AssetPath, ListsByPattern) {
     EXPECT_RAISES(AssetPath::DeleteDirectory(folder / "sub", false), ErrorKind::Io);
 }
 
+TEST(AssetPath, ReadsOnlyInsideThePatchFolder) {
+    const TempFolder folder;
+    folder.Write("patch/a.txt", "\xEF\xBB\xBFtext");
+    folder.Write("secret", "");
+    AssetPath::SetLocalPatchPath(folder / "patch");
+    EXPECT_EQ(AssetPath::ReadBytesFromLocalPatch("a.txt"), ToBytes("text"));
+    for (const std::string& path : {std::string("../secret"), std::string("a.txt\0x", 7)}) {
+        EXPECT_FALSE(AssetPath::ExistInLocalPatch(path));
+        EXPECT_RAISES(AssetPath::ReadBytesFromLocalPatch(path), ErrorKind::Io);
+    }
+}
+
 }  // namespace
 }  // namespace pyrrin::test

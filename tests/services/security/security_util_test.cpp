@@ -4,6 +4,7 @@
 
 #include "support/command.h"
 #include "support/console.h"
+#include "support/errors.h"
 #include "support/temp_folder.h"
 
 namespace pyrrin::test {
@@ -62,6 +63,74 @@ TEST_F(Signatures, AnyChangedByteFailsTheCheck) {
     };
     probe(SecurityUtil::MixedEncrypted(data, privateKey), checkMixed);
     probe(*SecurityUtil::RSASignatureFormatterEx(privateKey, data), checkTrailed);
+}
+
+TEST_F(Signatures, AContainerNeedsAPayload) {
+    EXPECT_RAISES(SecurityUtil::MixedEncrypted({}, privateKey), ErrorKind::InvalidArgument);
+    bool verified = true;
+    EXPECT_FALSE(SecurityUtil::MixedDecrypt(Bytes{0, 0, 0, 1, 9}, verified, publicKey));
+    EXPECT_FALSE(verified);
+    EXPECT_RAISES(SecurityUtil::MixedDecrypt(Bytes(3), verified, publicKey), ErrorKind::IndexOutOfRange);
+}
+
+TEST_F(Signatures, RsaBlocksAgreeWithOpenSsl) {
+    folder.Write("ours", SecurityUtil::RSAEncrypt(publicKey, data));
+    EXPECT_EQ(ToBytes(Shell("openssl pkeyutl -decrypt -inkey key.pem -in ours")), data);
+    folder.Write("data", data);
+    const Bytes theirs = ToBytes(Shell("openssl pkeyutl -encrypt -inkey key.pem -in data"));
+    EXPECT_EQ(SecurityUtil::RSADecrypt(privateKey, theirs), data);
+    EXPECT_RAISES(SecurityUtil::RSADecrypt(publicKey, theirs), ErrorKind::InvalidArgument);
+    for (const Bytes& plain : {Bytes(), Bytes(117, 1)}) {
+        EXPECT_EQ(SecurityUtil::RSADecrypt(privateKey, SecurityUtil::RSAEncrypt(publicKey, plain)), plain);
+    }
+    EXPECT_RAISES(SecurityUtil::RSAEncrypt(publicKey, Bytes(118)), ErrorKind::InvalidArgument);
+}
+
+using Style = SecurityUtil::OutputStyle;
+
+TEST(Des, AgreesWithOpenSsl) {
+    const auto theirs = [](const std::string& text, const std::string& hexKey, const std::string& writer) {
+        const std::string cipher = "openssl enc -des-ecb -provider legacy -provider default -K " + hexKey;
+        return RunCommand("printf '" + text + "' | " + cipher + " | " + writer + " -w0").output;
+    };
+    for (const std::string text : {"", "12345678", "长剑 and shield"}) {
+        const std::string base64 = theirs(text, "6d696e7471727376", "base64");
+        EXPECT_EQ(SecurityUtil::DesEncrypt(text, Style::Base64), base64);
+        EXPECT_EQ(SecurityUtil::DesDecrypt(base64, "mintqrsv is cut", "any IV", Style::Base64), text);
+        const std::string hex = theirs(text, "6162000000000000", "basenc --base16");
+        EXPECT_EQ(SecurityUtil::DesEncrypt(text, "ab", Style::Hex16Str), hex);
+        EXPECT_EQ(SecurityUtil::DesDecrypt(hex, "ab", Style::Hex16Str), text);
+    }
+    const std::string wide = theirs("h\\0i\\0", "6100620000000000", "base64");
+    EXPECT_EQ(SecurityUtil::DesEncrypt("hi", "ab", TextEncoding::Utf16, Style::Base64), wide);
+    EXPECT_EQ(SecurityUtil::DesDecrypt(wide, "ab", TextEncoding::Utf16, Style::Base64), "hi");
+}
+
+TEST(Des, RefusesMalformedCipherText) {
+    for (const char* hex : {"ABC", "0G"})
+        EXPECT_RAISES(SecurityUtil::DesDecrypt(hex, Style::Hex16Str), ErrorKind::NumberFormat);
+    for (const char* base64 : {"AAA", "AAAA-", "AA!A"})
+        EXPECT_RAISES(SecurityUtil::DesDecrypt(base64, Style::Base64), ErrorKind::NumberFormat);
+    EXPECT_RAISES(SecurityUtil::DesDecrypt("00", Style::Hex16Str), ErrorKind::BadData);
+    const std::string cipher = SecurityUtil::DesEncrypt("text", Style::Base64);
+    SecurityUtil::SetDefaultDesKey("another", "");
+    EXPECT_RAISES(SecurityUtil::DesDecrypt(cipher, Style::Base64), ErrorKind::BadData);
+    EXPECT_RAISES(SecurityUtil::DesEncrypt(Bytes(8), Bytes(7), Bytes(8)), ErrorKind::InvalidArgument);
+}
+
+TEST(Digests, MatchPublishedValues) {
+    const TempFolder folder;
+    EXPECT_EQ(SecurityUtil::Md5("abc", "utf-8"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(SecurityUtil::Md5("abc", "no such encoding"), "");
+    EXPECT_EQ(SecurityUtil::Md5OfFile(folder.Write("million", std::string(1'000'000, 'a'))),
+              "7707D6AE4E027C70EEA2A935C2296F21");
+    EXPECT_RAISES(SecurityUtil::Md5OfFile(folder.Path()), ErrorKind::Io);
+
+    SecurityUtil::Alder32 crc;
+    crc.Update(AsBytes("12345678"));
+    crc.Update({});
+    crc.UpdateByte('9');
+    EXPECT_EQ(crc.GetDigest(), 0xCBF43926);
 }
 
 TEST(Substitution, TheTableNeverChanges) {
