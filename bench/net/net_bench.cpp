@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "base/singleton.h"
 #include "bench/support/ratio.h"
 #include "data/dbase.h"
 #include "net/http/http_download.h"

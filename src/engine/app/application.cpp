@@ -83,7 +83,7 @@ void Application::Present() {
 }
 
 void Application::SetWindowSize(int width, int height) {
-    if (window_ && !options_.headless) window_->Resize(width, height);
+    if (window_ && !options_.headless && !options_.keepsSize) window_->Resize(width, height);
 }
 
 std::string Application::Clipboard() const {

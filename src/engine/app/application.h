@@ -15,6 +15,8 @@ struct RunOptions {
     std::string title = "Pyrrin";
     /// Without a window. Frames are then drawn only for the sake of a screenshot.
     bool headless = false;
+    /// The user chose the size, so the game may not.
+    bool keepsSize = false;
     std::optional<std::int64_t> frames;
     /// Gives every frame this length, which real time then follows, and runs as fast as it can.
     std::optional<float> fixedStep;
@@ -35,7 +37,7 @@ public:
     /// The present frame is the last.
     void Quit() { quitting_ = true; }
 
-    /// Does nothing without a visible window.
+    /// Does nothing without a visible window, or when that keeps its size.
     void SetWindowSize(int width, int height);
 
     /// The system's clipboard; without a window, one of the process's own.

@@ -1,5 +1,6 @@
 #include "engine/scene/built_in_components.h"
 
+#include "engine/outside/skeletal_figure.h"
 #include "engine/outside/video_player.h"
 #include "engine/outside/web_view.h"
 #include "engine/scene/fields.h"
@@ -50,6 +51,7 @@ std::vector<const ComponentType*> BuiltInComponentTypes() {
         &ComponentType::Of<Selectable>(),
         &ComponentType::Of<Shadow>(),
         &ComponentType::Of<ShineEffect>(),
+        &ComponentType::Of<SkeletalFigure>(),
         &ComponentType::Of<SpriteRenderer>(),
         &ComponentType::Of<Text>(),
         &ComponentType::Of<Toggle>(),

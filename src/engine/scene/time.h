@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/numeric.h"
+
 namespace pyrrin::engine {
 
 /// The frame's times, in seconds. Frame times and game time are above zero from the start.
@@ -21,6 +23,7 @@ struct Time {
 
     /// The world's clock since start-up. Unlike the others it moves within a frame.
     static double RealTime();
+    static std::int64_t RealMilliseconds() { return SaturatingCast<std::int64_t>(RealTime() * 1000); }
 
     static float TimeScale();
 

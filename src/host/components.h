@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pyrrin {
+
+/// Lets scenes and templates name the host's components.
+void RegisterHostComponents();
+
+}  // namespace pyrrin

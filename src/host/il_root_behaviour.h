@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "base/singleton.h"
+#include "host/script_behaviour.h"
+#include "script/domain.h"
+
+namespace pyrrin {
+
+/// What a stage's scripts can reach. The client fills it in before the first stage starts.
+struct StageBindings : Singleton<StageBindings> {
+    script::SurfacePtr surface;
+};
+
+/// The host's side of one scripted stage. At its first start it verifies the stage's assembly, runs it in a domain of
+/// its own and makes the entry object. An assembly that fails the check never runs; the stage goes on without scripts.
+class ILRootBehaviour : public ScriptBehaviour {
+public:
+    void OnFirstStart() final { StartStage(); }
+
+    /// The script classes; nothing before an assembly is loaded.
+    std::optional<std::vector<script::Object>> GetTypes() const;
+    /// Those that derive from `type` and are not abstract.
+    std::vector<script::Object> GetSubclass(const script::Object& type) const;
+
+    /// Nil when none was made.
+    const script::Object& ScriptRoot() const { return scriptRoot_; }
+
+    std::string AssemblyPath;
+    /// Where the assembly's symbols would be. Script errors carry their own lines, so it is never read.
+    std::string AssemblyPdbPath;
+    /// The entry class. Left empty, it is this component's class name without "Behaviour".
+    std::string ScriptName;
+    /// No entry class is compiled into the host, so a stage start always clears the first and sets the second.
+    bool IsJit = false;
+    bool UseInterpreter = true;
+
+protected:
+    virtual void StartStage();
+    virtual void LoadAssembly();
+    /// Runs once the entry object is there.
+    virtual void OnFixedAOT() {}
+
+    /// Calls the entry object's Update, if it has one.
+    void UpdateLogicRoot();
+
+private:
+    void InitializeInterpreter();
+    void OnHotFixLoaded();
+
+    std::optional<script::Domain> appdomain_;
+    script::Object scriptRoot_;
+    script::Object scriptRootUpdateMethod_;
+};
+
+}  // namespace pyrrin
