@@ -21,10 +21,15 @@ void BindScriptBehaviour(script::Binder& lua) {
     lua.Class<ScriptBehaviour, Component>("ScriptBehaviour")
         .Constant("MAX_INVOKER", ScriptBehaviour::MAX_INVOKER)
         .Property<&ScriptBehaviour::I>("I")
-        .Method<&ScriptBehaviour::Init>("Init").Args("instance")
+        .Method<&ScriptBehaviour::Init>("Init")
+        .Args("instance")
         .Method<&ScriptBehaviour::Cleanup>("Cleanup")
-        .Method<&ScriptBehaviour::InvokeScript>("InvokeScript").Args("callback, delay, state").Defaults(nullptr)
-        .Method<&ScriptBehaviour::InvokeScriptRepeating>("InvokeScriptRepeating").Args("callback, delay, interval, state").Defaults(nullptr)
+        .Method<&ScriptBehaviour::InvokeScript>("InvokeScript")
+        .Args("callback, delay, state")
+        .Defaults(nullptr)
+        .Method<&ScriptBehaviour::InvokeScriptRepeating>("InvokeScriptRepeating")
+        .Args("callback, delay, interval, state")
+        .Defaults(nullptr)
         .Method("CancelInvokeScript", Pick<void()>(&ScriptBehaviour::CancelInvokeScript))
         .Method("CancelInvokeScript", Pick<void(const Invoked&)>(&ScriptBehaviour::CancelInvokeScript))
         .Method("IsScriptInvoking", Pick<bool() const>(&ScriptBehaviour::IsScriptInvoking))
@@ -32,7 +37,8 @@ void BindScriptBehaviour(script::Binder& lua) {
     lua.Class<OutletInfosBehaviour, ScriptBehaviour>("OutletInfosBehaviour")
         .Field<&OutletInfosBehaviour::OutletInfos>("OutletInfos")
         .Method<&OutletInfosBehaviour::Bind>("Bind")
-        .Method("Get", [](OutletInfosBehaviour& self, std::string_view name) { return self.Get(name); }).Args("name");
+        .Method("Get", [](OutletInfosBehaviour& self, std::string_view name) { return self.Get(name); })
+        .Args("name");
     lua.Class<OutletInfo>("OutletInfosBehaviour.OutletInfo")
         .Constructor<>()
         .Field<&OutletInfo::Name>("Name")
@@ -46,7 +52,8 @@ void BindStages(script::Binder& lua) {
     lua.Class<ILRootBehaviour, ScriptBehaviour>("ILRootBehaviour")
         .Field<&ILRootBehaviour::IsJit>("IsJit")
         .Method<&ILRootBehaviour::GetTypes>("GetTypes")
-        .Method<&ILRootBehaviour::GetSubclass>("GetSubclass").Args("class");
+        .Method<&ILRootBehaviour::GetSubclass>("GetSubclass")
+        .Args("class");
     lua.Class<LauncherRootBehaviour, ILRootBehaviour>("LauncherRootBehaviour");
     lua.Class<Root, ILRootBehaviour>("GameRootBehaviour")
         .StaticProperty<&Root::I, &Root::SetI>("I")
@@ -62,8 +69,11 @@ void BindStages(script::Binder& lua) {
         .Field<&Root::OnApplicationFocusEvents>("OnApplicationFocusEvents");
     lua.Class<GameMain, Component>("GameMain")
         .StaticProperty<&GameMain::I>("I")
-        .Method<&GameMain::StartCrashReport>("StartCrashReport").Args("localVersion, remoteVersion")
-        .Method<&GameMain::LoadScene>("LoadScene").Args("name, args").Defaults(nullptr)
+        .Method<&GameMain::StartCrashReport>("StartCrashReport")
+        .Args("localVersion, remoteVersion")
+        .Method<&GameMain::LoadScene>("LoadScene")
+        .Args("name, args")
+        .Defaults(nullptr)
         .Method<&GameMain::ShowFps>("ShowFps")
         .Method<&GameMain::HideFps>("HideFps")
         .Field<&GameMain::LoadSceneArgs>("LoadSceneArgs")
@@ -75,17 +85,22 @@ void BindLoadingScreen(script::Binder& lua) {
         .StaticProperty<&LoadingDlg::I>("I")
         .Method("Show", Pick<void()>(&LoadingDlg::Show))
         .Method<&LoadingDlg::Hide>("Hide")
-        .Method<&LoadingDlg::SetProgress>("SetProgress").Args("progress, caption")
+        .Method<&LoadingDlg::SetProgress>("SetProgress")
+        .Args("progress, caption")
         .Method<&LoadingDlg::ShowProgressText>("ShowProgressText")
         .Method<&LoadingDlg::ShowWarnText>("ShowWarnText")
-        .Method<&LoadingDlg::StopMovable>("StopMovable").Args("check")
+        .Method<&LoadingDlg::StopMovable>("StopMovable")
+        .Args("check")
         .Method<&LoadingDlg::ResumeMovable>("ResumeMovable");
     lua.Static("NativeUiOperator")
         .Function<&NativeUiOperator::GetSafeArea>("GetSafeArea")
-        .Function<&NativeUiOperator::ShowInSafeArea>("ShowInSafeArea").Args("transform, steps");
+        .Function<&NativeUiOperator::ShowInSafeArea>("ShowInSafeArea")
+        .Args("transform, steps");
     lua.Class<CyclicScroll, Component>("CyclicScroll")
-        .Method<&CyclicScroll::SetData>("SetData").Args("startValue, endValue, duration, vertical")
-        .Method<&CyclicScroll::SetTime>("SetTime").Args("duration")
+        .Method<&CyclicScroll::SetData>("SetData")
+        .Args("startValue, endValue, duration, vertical")
+        .Method<&CyclicScroll::SetTime>("SetTime")
+        .Args("duration")
         .Method<&CyclicScroll::AdjustValue>("AdjustValue");
     lua.Class<SkeletalFigure, Component>("SkeletalFigure");
 }
@@ -100,14 +115,19 @@ void BindPlatform(script::Binder& lua) {
         .Function<&Platform::IsPublishVersion>("IsPublishVersion")
         .Function<&Platform::QuitApplication>("QuitApplication")
         .Function<&Platform::RebootApplication>("RebootApplication")
-        .Function<&Platform::StartIntent>("StartIntent").Args("url, package")
+        .Function<&Platform::StartIntent>("StartIntent")
+        .Args("url, package")
         .Function<&Platform::GetPackageName>("GetPackageName")
-        .Function<&Platform::InstallApk>("InstallApk").Args("path, authority")
-        .Function<&Platform::IntroComment>("IntroComment").Args("appStore")
-        .Function<&Platform::SetNoBackupFlag>("SetNoBackupFlag").Args("path");
+        .Function<&Platform::InstallApk>("InstallApk")
+        .Args("path, authority")
+        .Function<&Platform::IntroComment>("IntroComment")
+        .Args("appStore")
+        .Function<&Platform::SetNoBackupFlag>("SetNoBackupFlag")
+        .Args("path");
     lua.Static("BlankDeviceUniqueIdentifier")
         .StaticProperty<&BlankDeviceUniqueIdentifier::DeviceUniqueIdentifier>("DeviceUniqueIdentifier")
-        .Function<&BlankDeviceUniqueIdentifier::JoinQQGroup>("JoinQQGroup").Args("groupId, groupKey");
+        .Function<&BlankDeviceUniqueIdentifier::JoinQQGroup>("JoinQQGroup")
+        .Args("groupId, groupKey");
     lua.Static("ClipboardManager").Function<&ClipboardManager::CopyToClipboard>("CopyToClipboard");
 }
 

@@ -19,10 +19,13 @@ void BindRequests(script::Binder& lua) {
         .Property<&RpcConnection::LocalAddr>("LocalAddr")
         .Property<&RpcConnection::RemoteAddr>("RemoteAddr")
         .Method<&RpcConnection::GetLastDisposeDesc>("GetLastDisposeDesc")
-        .Method<&RpcConnection::Dispose>("Dispose").Args("desc");
+        .Method<&RpcConnection::Dispose>("Dispose")
+        .Args("desc");
     lua.Static("MsgSerializeHandler")
-        .Function<&MsgSerializeHandler::RegisterHandler>("RegisterHandler").Args("msgId, ser, deser")
-        .Function<&MsgSerializeHandler::UnregisterHandler>("UnregisterHandler").Args("msgId, ser, deser");
+        .Function<&MsgSerializeHandler::RegisterHandler>("RegisterHandler")
+        .Args("msgId, ser, deser")
+        .Function<&MsgSerializeHandler::UnregisterHandler>("UnregisterHandler")
+        .Args("msgId, ser, deser");
     lua.Static("ErrType")
         .Constant("SUCCESS", ErrType::SUCCESS)
         .Constant("TIMEOUT", ErrType::TIMEOUT)
@@ -38,19 +41,26 @@ void BindRequests(script::Binder& lua) {
         .Method<&NetworkMgr::Dispose>("Dispose")
         .Field<&NetworkMgr::OnMsgArrival>("OnMsgArrival");
     lua.Class<RpcClient>("RpcClient")
-        .Constructor(&RpcClient::Create).Args("ping_duration, dead_connection_detect_time")
+        .Constructor(&RpcClient::Create)
+        .Args("ping_duration, dead_connection_detect_time")
         .Constant("PING_MSG_ID", RpcClient::PING_MSG_ID)
-        .Method<&RpcClient::TryToConnect>("TryToConnect").Args("host, port, callback")
+        .Method<&RpcClient::TryToConnect>("TryToConnect")
+        .Args("host, port, callback")
         .Property<&RpcClient::Conn>("Conn")
         .Property<&RpcClient::IsConnected>("IsConnected")
-        .Method<&RpcClient::SendAsyn>("SendAsyn").Args("reqID, args, callback, timeout")
-        .Method<&RpcClient::SendMessage>("SendMessage").Args("cookie, reqID, args")
-        .Method<&RpcClient::Post>("Post").Args("reqID, args")
+        .Method<&RpcClient::SendAsyn>("SendAsyn")
+        .Args("reqID, args, callback, timeout")
+        .Method<&RpcClient::SendMessage>("SendMessage")
+        .Args("cookie, reqID, args")
+        .Method<&RpcClient::Post>("Post")
+        .Args("reqID, args")
         .Method<&RpcClient::SetMaxSendPktLen>("SetMaxSendPktLen")
         .Method<&RpcClient::SetMaxRecvPktLen>("SetMaxRecvPktLen")
-        .Method("Dispose", Pick<void(const Text&)>(&RpcClient::Dispose)).Args("desc")
+        .Method("Dispose", Pick<void(const Text&)>(&RpcClient::Dispose))
+        .Args("desc")
         .Method<&RpcClient::CheckSendKeepAliveMsg>("CheckSendKeepAliveMsg")
-        .Method<&RpcClient::OnMsgPing>("OnMsgPing").Args("msgId, args")
+        .Method<&RpcClient::OnMsgPing>("OnMsgPing")
+        .Args("msgId, args")
         .Method<&RpcClient::EnableKeepAlive>("EnableKeepAlive")
         .Method<&RpcClient::CheckAlivedConnection>("CheckAlivedConnection")
         .Method<&RpcClient::ResetLastReceiveKeepAliveTick>("ResetLastReceiveKeepAliveTick")
@@ -64,20 +74,24 @@ void BindDownloads(script::Binder& lua) {
     lua.Class<Error>("Exception").Property("Message", message).Operator(script::Op::Text, message);
     lua.Class<Md5InvalidException, Error>("Md5InvalidException").Constructor<>();
     lua.Class<ExceptionShell, Error>("ExceptionShell")
-        .Constructor<ErrorPtr>().Args("inner")
-        .Constructor<Text, ErrorPtr>().Args("state, inner")
+        .Constructor<ErrorPtr>()
+        .Args("inner")
+        .Constructor<Text, ErrorPtr>()
+        .Args("state, inner")
         .Field<&ExceptionShell::state>("state")
         .Field<&ExceptionShell::inner>("inner");
 
     lua.Class<HttpGetBytes>("HttpGetBytes")
-        .Constructor<std::string_view, int, bool>().Args("url, timeout, isCached")
+        .Constructor<std::string_view, int, bool>()
+        .Args("url, timeout, isCached")
         .Property<&HttpGetBytes::IsDone>("IsDone")
         .Property<&HttpGetBytes::Progress>("Progress")
         .Property<&HttpGetBytes::Error>("Error")
         .Property<&HttpGetBytes::Bytes>("Bytes")
         .Field<&HttpGetBytes::IsCached>("IsCached");
     lua.Class<HttpGetFile>("HttpGetFile")
-        .Constructor<std::string_view, std::string, Text, int, bool, bool>().Args("url, filePath, md5, timeout, iscache, isRanged")
+        .Constructor<std::string_view, std::string, Text, int, bool, bool>()
+        .Args("url, filePath, md5, timeout, iscache, isRanged")
         .Property<&HttpGetFile::IsDone, &HttpGetFile::SetIsDone>("IsDone")
         .Property<&HttpGetFile::Progress, &HttpGetFile::SetProgress>("Progress")
         .Property<&HttpGetFile::Error>("Error")
@@ -87,8 +101,10 @@ void BindDownloads(script::Binder& lua) {
         .Field<&HttpGetFile::IsRanged>("IsRanged");
     lua.Static("Ipv6Support")
         .Function<&Ipv6Support::FinalUrl>("FinalUrl")
-        .Function<&Ipv6Support::GetHttpUrl>("GetHttpUrl").Args("host, path")
-        .Function<&Ipv6Support::GetIPv6>("GetIPv6").Args("host, port");
+        .Function<&Ipv6Support::GetHttpUrl>("GetHttpUrl")
+        .Args("host, path")
+        .Function<&Ipv6Support::GetIPv6>("GetIPv6")
+        .Args("host, port");
 }
 
 void BindWebRequest(script::Binder& lua) {
@@ -96,10 +112,12 @@ void BindWebRequest(script::Binder& lua) {
     using Handler = DownloadHandlerFileRange;
 
     lua.Class<WebRequest>("WebRequest")
-        .Constructor<std::string>().Args("url")
+        .Constructor<std::string>()
+        .Args("url")
         .Field<&WebRequest::timeout>("timeout")
         .Field<&WebRequest::downloadHandler>("downloadHandler")
-        .Method<&WebRequest::SetRequestHeader>("SetRequestHeader").Args("name, value")
+        .Method<&WebRequest::SetRequestHeader>("SetRequestHeader")
+        .Args("name, value")
         .Method<&WebRequest::Send>("Send")
         .Method<&WebRequest::Abort>("Abort")
         .Property<&WebRequest::IsDone>("IsDone")
@@ -107,7 +125,8 @@ void BindWebRequest(script::Binder& lua) {
         .Property<&WebRequest::ResponseCode>("ResponseCode");
     lua.Class<engine::DownloadHandler>("DownloadHandler");
     lua.Class<Handler, engine::DownloadHandler>("DownloadHandlerFileRange")
-        .Constructor<std::string, engine::WebRequestPtr>().Args("path, request")
+        .Constructor<std::string, engine::WebRequestPtr>()
+        .Args("path, request")
         .Property<&Handler::Path>("Path")
         .Field<&Handler::CurFileSize>("CurFileSize")
         .Property<&Handler::FileSize>("FileSize")

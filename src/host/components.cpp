@@ -11,7 +11,8 @@
 namespace pyrrin {
 
 void RegisterHostComponents() {
-    engine::RegisterComponents<CyclicScroll, GameRootBehaviour, LauncherRootBehaviour, LoadingDlg, OutletInfosBehaviour, ScriptBehaviour, SplashRootBehaviour, ThirdPayRoot>();
+    engine::RegisterComponents<CyclicScroll, GameRootBehaviour, LauncherRootBehaviour, LoadingDlg, OutletInfosBehaviour,
+                               ScriptBehaviour, SplashRootBehaviour, ThirdPayRoot>();
 }
 
 }  // namespace pyrrin

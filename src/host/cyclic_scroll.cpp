@@ -34,7 +34,8 @@ void CyclicScroll::AdjustValue() {
 
 void CyclicScroll::CalcCurrValue() {
     const float range = range_.value_or(0);
-    if (Duration > 0) currValue_ = range == 0 ? 0 : (GetTransform().LocalPosition()[Axis()] - StartValue) / range * Duration;
+    if (Duration > 0)
+        currValue_ = range == 0 ? 0 : (GetTransform().LocalPosition()[Axis()] - StartValue) / range * Duration;
 }
 
 void CyclicScroll::OnCreated() {

@@ -110,7 +110,8 @@ void NativeUiOperator::ShowInSafeArea(Transform* transform, float steps) {
     const float top = area->Max().y;
     const float share = steps / UIAdaptionConst;
     rect->SetAnchorMin(area->Min());
-    rect->SetAnchorMax({area->Max().x, area->height == 1 ? std::max(top - share * 0.05f, 0.95f) : std::min(top + (1 - top) * share, 1.0f)});
+    rect->SetAnchorMax({area->Max().x, area->height == 1 ? std::max(top - share * 0.05f, 0.95f)
+                                                         : std::min(top + (1 - top) * share, 1.0f)});
 }
 
 }  // namespace pyrrin

@@ -19,7 +19,8 @@ Value MixedCaller::CallStatic(std::string_view className, std::string_view metho
     const script::Rest<> rest{std::move(arguments)};
     script::Domain domain(StageBindings::I().surface);
     if (domain.Compile("return _G[...] ~= nil", "find").Call<bool>(className)) {
-        return domain.Compile("local class, name = ...; return _G[class][name](select(3, ...))", "call").Call<Value>(className, method, rest);
+        return domain.Compile("local class, name = ...; return _G[class][name](select(3, ...))", "call")
+            .Call<Value>(className, method, rest);
     }
 
     const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(GameRootBehaviour::ASSEMBLY_PATH);
@@ -35,7 +36,9 @@ Value MixedCaller::Call(const Value& object, std::string_view method, std::vecto
     if (const script::Object instance = script::Object::From(object)) {
         return instance.Get(method) ? instance.CallMethod<Value>(method, rest) : Value();
     }
-    return script::Domain(StageBindings::I().surface).Compile(CALL_IF_PRESENT, "call").Call<Value>(object, method, rest);
+    return script::Domain(StageBindings::I().surface)
+        .Compile(CALL_IF_PRESENT, "call")
+        .Call<Value>(object, method, rest);
 }
 
 }  // namespace pyrrin

@@ -7,7 +7,9 @@ namespace pyrrin {
 using namespace engine;
 
 void OutletInfosBehaviour::OutletInfo::Declare(Schema<OutletInfo>& schema) {
-    schema.Field("Name", &OutletInfo::Name).Field("ComponentType", &OutletInfo::ComponentType).Field("Object", &OutletInfo::Object);
+    schema.Field("Name", &OutletInfo::Name)
+        .Field("ComponentType", &OutletInfo::ComponentType)
+        .Field("Object", &OutletInfo::Object);
 }
 
 void OutletInfosBehaviour::Declare(ComponentSchema& schema) {
@@ -22,9 +24,11 @@ void OutletInfosBehaviour::Init(const Value& instance) {
 void OutletInfosBehaviour::Bind() {
     for (const std::shared_ptr<OutletInfo>& entry : OutletInfos) {
         const OutletInfo& outlet = Require(entry, "an outlet");
-        if (outletInfoDict_.Contains(outlet.Name)) Raise(ErrorKind::InvalidArgument, "the outlet {} is bound already", outlet.Name);
+        if (outletInfoDict_.Contains(outlet.Name))
+            Raise(ErrorKind::InvalidArgument, "the outlet {} is bound already", outlet.Name);
         const auto* object = dynamic_cast<SceneObject*>(outlet.Object.entity.Get());
-        outletInfoDict_.Set(outlet.Name, object ? ObjectRef{object->GetComponent(outlet.ComponentType), nullptr} : outlet.Object);
+        outletInfoDict_.Set(outlet.Name,
+                            object ? ObjectRef{object->GetComponent(outlet.ComponentType), nullptr} : outlet.Object);
     }
 }
 

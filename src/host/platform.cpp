@@ -72,7 +72,8 @@ void Platform::InstallApk(const Text& path, const Text& authority) {
 // The one call that takes the activity last.
 bool Platform::IntroComment(const Text& appStore) {
     const Value activity = AndroidBridge::I().CurrentActivity();
-    return !activity.IsNull() && AndroidBridge::I().CallStatic(SYSTEM_INFO, "IntroComment", {appStore, activity}).AsOr(false);
+    return !activity.IsNull() &&
+           AndroidBridge::I().CallStatic(SYSTEM_INFO, "IntroComment", {appStore, activity}).AsOr(false);
 }
 
 std::string BlankDeviceUniqueIdentifier::DeviceUniqueIdentifier() {

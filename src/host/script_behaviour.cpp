@@ -60,7 +60,9 @@ bool ScriptBehaviour::IsScriptInvoking() const {
 }
 
 std::size_t ScriptBehaviour::SlotOf(const Invoked& callback) const {
-    return std::find_if(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot && slot->action == callback; }) - slots_.begin();
+    return std::find_if(slots_.begin(), slots_.end(),
+                        [&](const auto& slot) { return slot && slot->action == callback; }) -
+           slots_.begin();
 }
 
 }  // namespace pyrrin

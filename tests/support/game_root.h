@@ -21,7 +21,8 @@ inline GameRootBehaviour& MakeGameRoot() {
 
     auto& root = engine::SceneObject::Create("GameRoot").AddComponent<BareRoot>();
     root.SceneCamera = engine::SceneObject::Create("SceneCamera").AddComponent<engine::Camera>();
-    for (auto* canvas : {&root.UILowestCanvas, &root.UIButtomCanvas, &root.UICanvas, &root.UITopCanvas, &root.UITop0Canvas, &root.UITop1Canvas}) {
+    for (auto* canvas : {&root.UILowestCanvas, &root.UIButtomCanvas, &root.UICanvas, &root.UITopCanvas,
+                         &root.UITop0Canvas, &root.UITop1Canvas}) {
         *canvas = engine::SceneObject::CreateRect("Layer").AddComponent<engine::Canvas>();
     }
     return root;

@@ -16,7 +16,10 @@ public:
 
     /// An opaque value to pass on as an argument.
     virtual Value CurrentActivity() { return {}; }
-    virtual Value CallStatic(std::string_view /*className*/, std::string_view /*method*/, std::initializer_list<Value> /*arguments*/) { return {}; }
+    virtual Value CallStatic(std::string_view /*className*/, std::string_view /*method*/,
+                             std::initializer_list<Value> /*arguments*/) {
+        return {};
+    }
 };
 
 }  // namespace pyrrin::engine

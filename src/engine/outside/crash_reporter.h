@@ -15,7 +15,9 @@ public:
 
     virtual void SetDebugMode(bool /*on*/) {}
     virtual void SetVersion(const std::string& /*version*/) {}
-    virtual void Initialize(const std::optional<std::string>& /*appId*/) { Console::Log("crash reporting is not available"); }
+    virtual void Initialize(const std::optional<std::string>& /*appId*/) {
+        Console::Log("crash reporting is not available");
+    }
     virtual void EnableExceptionHandler() {}
 };
 

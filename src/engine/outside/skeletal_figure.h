@@ -7,7 +7,9 @@ namespace pyrrin::engine {
 /// Where a figure with a skeleton stands and what it should play. Pyrrin itself draws nothing for it.
 class SkeletalFigure : public Component {
 public:
-    static void Declare(ComponentSchema& schema) { schema.Field("skeleton", &SkeletalFigure::skeleton).Field("animation", &SkeletalFigure::animation); }
+    static void Declare(ComponentSchema& schema) {
+        schema.Field("skeleton", &SkeletalFigure::skeleton).Field("animation", &SkeletalFigure::animation);
+    }
 
     std::string skeleton;
     std::string animation;

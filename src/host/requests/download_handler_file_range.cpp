@@ -27,7 +27,8 @@ int DownloadHandlerFileRange::ResponseCode() const {
 void DownloadHandlerFileRange::ReceiveContentLength(std::int64_t contentLength) {
     const int status = ResponseCode();
     const bool success = HttpStatus::IsSuccess(status);
-    if (success && HttpStatus::BodyStart(status, request_.lock()->GetResponseHeader("Content-Range"), localFileSize_) == 0) {
+    if (success &&
+        HttpStatus::BodyStart(status, request_.lock()->GetResponseHeader("Content-Range"), localFileSize_) == 0) {
         Require(file_, "the file").Truncate();
         CurFileSize = localFileSize_ = 0;
     }
@@ -39,7 +40,8 @@ void DownloadHandlerFileRange::ReceiveContentLength(std::int64_t contentLength) 
 
 bool DownloadHandlerFileRange::ReceiveData(ByteSpan data) {
     if (data.empty() || !HttpStatus::IsSuccess(ResponseCode())) {
-        Console::Log(fmt::format("[Download] ReceiveData return false: data: {} length: {} responseCode: {}", "bytes", data.size(), ResponseCode()));
+        Console::Log(fmt::format("[Download] ReceiveData return false: data: {} length: {} responseCode: {}", "bytes",
+                                 data.size(), ResponseCode()));
         return false;
     }
     try {

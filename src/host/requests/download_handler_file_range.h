@@ -17,7 +17,9 @@ public:
     void ReceiveContentLength(std::int64_t contentLength) override;
     bool ReceiveData(ByteSpan data) override;
     void CompleteContent() override;
-    bool MeansComplete(int status) const override { return status == HttpStatus::RANGE_NOT_SATISFIABLE && localFileSize_ > 0; }
+    bool MeansComplete(int status) const override {
+        return status == HttpStatus::RANGE_NOT_SATISFIABLE && localFileSize_ > 0;
+    }
     float GetProgress() const override;
 
     /// Both are null: the data is in the file.

@@ -26,7 +26,8 @@ void NetworkMgr::Init() {
     const RpcConnection::MsgEvent::Handler pushed = [this](const RpcConnectionPtr& connection, const auto&... message) {
         if (connection->IsConnected()) ProcessRpcRequest(connection, message...);
     };
-    const RpcConnection::ResponseEvent::Handler replied = [this](const RpcConnectionPtr& connection, std::int32_t cookie, const DbasePtr& response) {
+    const RpcConnection::ResponseEvent::Handler replied = [this](const RpcConnectionPtr& connection,
+                                                                 std::int32_t cookie, const DbasePtr& response) {
         if (connection->IsConnected()) Answer(cookie, response);
     };
     root->OnUpdateEvents.Add(update);
@@ -45,7 +46,8 @@ void NetworkMgr::Dispose() {
     if (const Action unsubscribe = std::exchange(unsubscribe_, nullptr)) unsubscribe();
 }
 
-void NetworkMgr::SendAsyn(const RpcClient* client, std::uint16_t reqID, const DbasePtr& args, ResponseCallback callback, int timeout) {
+void NetworkMgr::SendAsyn(const RpcClient* client, std::uint16_t reqID, const DbasePtr& args, ResponseCallback callback,
+                          int timeout) {
     if (!requestDic_) Raise(ErrorKind::InvalidOperation, "NetworkMgr.Init has not been called");
     const std::int32_t cookie = BuildCookie();
     requestDic_->Set(cookie, {reqID, args, std::move(callback), std::int64_t{TickMgr::NowInSecs()} + timeout});
@@ -53,9 +55,11 @@ void NetworkMgr::SendAsyn(const RpcClient* client, std::uint16_t reqID, const Db
 }
 
 NetClientPtr NetworkMgr::Connnect(NetClientPtr client, ConnectCallback callback) {
-    Require(client, "client").ConnectAsyn([callback = std::move(callback)](bool succ, const auto& connection, const auto& error, const Value&) {
-        if (callback) callback(succ, connection, error);
-    });
+    Require(client, "client")
+        .ConnectAsyn(
+            [callback = std::move(callback)](bool succ, const auto& connection, const auto& error, const Value&) {
+                if (callback) callback(succ, connection, error);
+            });
     return client;
 }
 
@@ -92,7 +96,8 @@ void NetworkMgr::Answer(std::int32_t cookie, const DbasePtr& response) {
     if (callback) callback(response);
 }
 
-void NetworkMgr::ProcessRpcRequest(const RpcConnectionPtr& connection, std::int32_t, std::uint16_t msgID, const DbasePtr& args) const {
+void NetworkMgr::ProcessRpcRequest(const RpcConnectionPtr& connection, std::int32_t, std::uint16_t msgID,
+                                   const DbasePtr& args) const {
     if (OnMsgArrival) OnMsgArrival(connection, msgID, args);
 }
 

@@ -26,7 +26,8 @@ public:
 
     /// Without a client or a connection the request is filed all the same, and times out. That happens in the first
     /// frame after the wall clock has passed the whole second of the deadline.
-    void SendAsyn(const RpcClient* client, std::uint16_t reqID, const DbasePtr& args, ResponseCallback callback, int timeout);
+    void SendAsyn(const RpcClient* client, std::uint16_t reqID, const DbasePtr& args, ResponseCallback callback,
+                  int timeout);
     static NetClientPtr Connnect(NetClientPtr client, ConnectCallback callback);
 
     /// 1 to 2147483647, then 1 again.
@@ -36,7 +37,8 @@ public:
     void OnUpdate();
     void RemoveTimeoutRequest();
     void RequestTimeout(std::int32_t cookie);
-    void ProcessRpcRequest(const RpcConnectionPtr& connection, std::int32_t cookie, std::uint16_t msgID, const DbasePtr& args) const;
+    void ProcessRpcRequest(const RpcConnectionPtr& connection, std::int32_t cookie, std::uint16_t msgID,
+                           const DbasePtr& args) const;
 
     Event<const RpcConnectionPtr&, bool, const RpcConnection::Description&> OnConnectionLost;
     /// Gets the messages that the server pushes.

@@ -30,7 +30,8 @@ RpcClientPtr RpcClient::Create(int pingDuration, int deadConnectionDetectTime) {
 void RpcClient::TryToConnect(std::string host, int port, NetworkMgr::ConnectCallback callback) {
     if (conn_) std::exchange(conn_, nullptr)->Dispose(std::nullopt);
     netClient_ = std::make_shared<NetClient>(std::move(host), port);
-    NetworkMgr::Connnect(netClient_, [self = shared_from_this(), callback = std::move(callback)](bool succ, const RpcConnectionPtr& connection, const auto& error) {
+    NetworkMgr::Connnect(netClient_, [self = shared_from_this(), callback = std::move(callback)](
+                                         bool succ, const RpcConnectionPtr& connection, const auto& error) {
         if (!std::exchange(self->netClient_, nullptr)) {
             if (connection) connection->Dispose(std::nullopt);
             return;
@@ -44,7 +45,8 @@ void RpcClient::TryToConnect(std::string host, int port, NetworkMgr::ConnectCall
     });
 }
 
-void RpcClient::SendAsyn(std::uint16_t reqID, const DbasePtr& args, NetworkMgr::ResponseCallback callback, int timeout) const {
+void RpcClient::SendAsyn(std::uint16_t reqID, const DbasePtr& args, NetworkMgr::ResponseCallback callback,
+                         int timeout) const {
     NetworkMgr::I().SendAsyn(this, reqID, args, std::move(callback), timeout);
 }
 
@@ -97,7 +99,8 @@ void RpcClient::OnMsgPing(std::uint16_t, const DbasePtr& args) {
     ResetLastReceiveKeepAliveTick();
     if (Require(args, "args").Query("server_time").IsNull()) return;
     const std::int64_t age = WrapSub(GameClockNow(), DbaseExtension::QueryLong(*args, "client_time"));
-    if (age > -MAX_FRESH_PING_AGE && age < MAX_FRESH_PING_AGE) TimeMgr::I().SetServerTimeInfo(DbaseExtension::QueryLong(*args, "server_time"));
+    if (age > -MAX_FRESH_PING_AGE && age < MAX_FRESH_PING_AGE)
+        TimeMgr::I().SetServerTimeInfo(DbaseExtension::QueryLong(*args, "server_time"));
 }
 
 void RpcClient::EnableKeepAlive(bool enable) {

@@ -55,7 +55,8 @@ public:
 private:
     using LossHandler = decltype(NetworkMgr::OnConnectionLost)::Handler;
 
-    RpcClient(int pingDuration, int deadConnectionDetectTime) : PING_DURATION(pingDuration), DEAD_CONNECTION_DETECT_TIME(deadConnectionDetectTime) {}
+    RpcClient(int pingDuration, int deadConnectionDetectTime)
+        : PING_DURATION(pingDuration), DEAD_CONNECTION_DETECT_TIME(deadConnectionDetectTime) {}
 
     void OnClientConnectionLost(const RpcConnection& connection, bool passive);
 
