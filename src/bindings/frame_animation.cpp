@@ -1,6 +1,7 @@
 #include "resources/sprites/usprite_atlas.h"
 #include "script/binder.h"
 #include "ui/anim/anim_control.h"
+#include "ui/anim/sprite_animation.h"
 
 namespace pyrrin {
 namespace {
@@ -52,6 +53,19 @@ void BindFrameAnimation(script::Binder& lua) {
     lua.Class<AnimControl::Anim>("AnimControl.Anim")
         .Method<&AnimControl::Anim::Replay>("Replay")
         .Method<&AnimControl::Anim::Dispose>("Dispose");
+
+    lua.Class<SpriteAnimation, Component>("SpriteAnimation")
+        .Field<&SpriteAnimation::onFinishCallback>("OnFinishCallback")
+        .Field<&SpriteAnimation::isInvokeFinishCallback>("IsInvokeFinishCallback")
+        .Property<&SpriteAnimation::Duration>("Duration")
+        .Method<&SpriteAnimation::CalcFrameCount>("CalcFrameCount")
+        .Method<&SpriteAnimation::TakeFrame>("TakeFrame")
+        .Method<&SpriteAnimation::StartPlay>("StartPlay")
+        .Method<&SpriteAnimation::InvokeFinishCallback>("InvokeFinishCallback");
+    lua.Class<ImageAnimation, SpriteAnimation>("ImageAnimation");
+    lua.Class<SpriteRenderAnimation, SpriteAnimation>("SpriteRenderAnimation");
+    lua.Class<CombatAnimEvent, Component>("CombatAnimEvent")
+        .Field<&CombatAnimEvent::onStartCombatEvent>("OnStartCombatEvent");
 }
 
 }  // namespace pyrrin

@@ -2,6 +2,11 @@
 
 #include "engine/scene/fields.h"
 #include "ui/anim/anim_control.h"
+#include "ui/anim/sprite_animation.h"
+#include "ui/map/camera_movable.h"
+#include "ui/map/map_behaviours.h"
+#include "ui/screen/screen_fitting.h"
+#include "ui/screen/virtual_screen.h"
 #include "ui/widgets/event_forward.h"
 #include "ui/widgets/event_trigger_listener.h"
 #include "ui/widgets/hollow_out_mask.h"
@@ -15,15 +20,30 @@ void RegisterUiComponents() {
 
     RegisterComponents<AnimControl>();
     RegisterComponents<BoundLayoutElement>();
+    RegisterComponents<CameraOfMap>();
+    RegisterComponents<CombatAnimEvent>();
+    RegisterComponents<CutoutMatching>();
     RegisterComponents<DragEventForward>();
     RegisterComponents<EventTriggerListener>();
     RegisterComponents<HollowOutMask>();
+    RegisterComponents<ImageAnimation>();
     RegisterComponents<LongPressEventTrigger>();
+    RegisterComponents<MapBehaviour>();
+    RegisterComponents<MapObjectBehaviour>();
     RegisterComponents<PointerEventForward>();
     RegisterComponents<RectLayoutElement>();
+    RegisterComponents<RoomBehaviour>();
+    RegisterComponents<RoomSpriteBehaviour>();
+    RegisterComponents<SceenMatchExtendMode>();
+    RegisterComponents<SceneMatchImage>();
+    RegisterComponents<SpriteAnimation>();
+    RegisterComponents<SpriteRenderAnimation>();
+    RegisterComponents<SubCanvas>();
     RegisterComponents<TraceLayoutGroup>();
     RegisterComponents<UIButton>();
     RegisterComponents<UIPointerDown>();
+    RegisterComponents<VirtualScreen>();
+    RegisterComponents<WidgetMatchScreenWidth>();
 }
 
 }  // namespace pyrrin

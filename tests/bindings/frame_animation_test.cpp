@@ -45,5 +45,22 @@ TEST(FrameAnimationBindings, ScriptsDescribeRegisterAndPlayClips) {
     EXPECT_TRUE(lua.Runs("equal(control.currAnim, nil)"));
 }
 
+TEST(FrameAnimationBindings, ScriptsHearOfTheEndOfASelfRunningAnimation) {
+    RegisterUiComponents();
+    Script lua;
+    lua.Set("flame",
+            &Build(R"({"components": {"SpriteRenderer": {}, "SpriteRenderAnimation": {}, "CombatAnimEvent": {}}})"));
+    lua.Set("sprite", std::make_shared<engine::Sprite>(engine::Texture::White()));
+    ASSERT_TRUE(lua.Runs(R"(
+        local animation = flame:GetComponent(SpriteAnimation)
+        animation.Sprites, animation.FramesPerSecond, animation.Speed = {sprite, sprite, sprite}, 6, 2
+        near(animation.Duration, 0.25)
+        animation.OnFinishCallback = function() flame:SendMessage("OnStartCombatAnimFinish") end
+        flame:GetComponent(CombatAnimEvent).OnStartCombatEvent = function() started = true end
+    )"));
+    RunFor(0.25f);
+    EXPECT_TRUE(lua.Runs("assert(started); equal(flame:GetComponent(SpriteRenderer).sprite, sprite)"));
+}
+
 }  // namespace
 }  // namespace pyrrin::test
