@@ -25,7 +25,9 @@ void Answer(const RpcConnectionPtr& client, std::int32_t cookie, std::uint16_t m
                             true);
     } else if (msgID == CMD_GREET && cookie > 0) {
         const std::string name = DbaseExtension::QueryString(*args, "name").value_or("stranger");
-        client->SendResponse(CMD_GREET, cookie, Dbase::New({{"greeting", fmt::format("Welcome, {}!", name)}}), true);
+        client->SendResponse(
+            CMD_GREET, cookie,
+            Dbase::New({{"greeting", fmt::format("Welcome, {}!", name)}, {"server_time", TickMgr::Now()}}), true);
     }
 }
 

@@ -18,18 +18,31 @@ struct Invocation {
 };
 
 void DeclareOptions(CLI::App& app, Invocation& to) {
-    const std::map<std::string, PlatformKind> platforms{{"desktop", PlatformKind::Desktop}, {"android", PlatformKind::Android}, {"ios", PlatformKind::Ios}, {"editor", PlatformKind::Editor}};
+    const std::map<std::string, PlatformKind> platforms{{"desktop", PlatformKind::Desktop},
+                                                        {"android", PlatformKind::Android},
+                                                        {"ios", PlatformKind::Ios},
+                                                        {"editor", PlatformKind::Editor}};
     engine::RunOptions& run = to.client.run;
 
-    app.add_option("--content", to.client.content, "The installed package")->required()->type_name("FOLDER|PACKAGE.zip");
+    app.add_option("--content", to.client.content, "The installed package")
+        ->required()
+        ->type_name("FOLDER|PACKAGE.zip");
     app.add_option("--data", to.client.data, "Where saves and patches are kept")->required()->type_name("FOLDER");
     app.add_option("--public-key", to.publicKeyFile, "The key that verifies the scripts")->type_name("FILE");
-    app.add_option_function<std::string>("--platform", [&to, platforms](const std::string& name) { to.client.platform = platforms.at(name); },
-                                         "By default android for a zip, else desktop")->check(CLI::IsMember(platforms));
-    app.add_option("--size", to.size, "The screen, in pixels")->delimiter('x')->expected(2)->option_text("WxH")->check(CLI::Range(1, engine::Texture::MAX_SIZE));
+    app.add_option_function<std::string>(
+           "--platform", [&to, platforms](const std::string& name) { to.client.platform = platforms.at(name); },
+           "By default android for a zip, else desktop")
+        ->check(CLI::IsMember(platforms));
+    app.add_option("--size", to.size, "The screen, in pixels")
+        ->delimiter('x')
+        ->expected(2)
+        ->option_text("WxH")
+        ->check(CLI::Range(1, engine::Texture::MAX_SIZE));
     app.add_flag("--headless", run.headless, "Open no window and play no sound");
     app.add_option("--frames", run.frames, "Quit after this many frames")->check(CLI::PositiveNumber)->option_text("N");
-    app.add_option("--fixed-step", run.fixedStep, "Give every frame this length, and run as fast as possible")->check(CLI::Range(0.0, 60.0))->option_text("SECONDS");
+    app.add_option("--fixed-step", run.fixedStep, "Give every frame this length, and run as fast as possible")
+        ->check(CLI::Range(0.0, 60.0))
+        ->option_text("SECONDS");
     app.add_option("--screenshot", run.screenshot, "Save the last frame")->type_name("FILE.png");
     app.add_flag("--fail-on-error", to.failOnError, "Exit with 1 if any error reached the console");
     app.add_option("-D", "A property for the scripts; may be repeated")->take_all()->option_text("key=value");

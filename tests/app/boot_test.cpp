@@ -9,7 +9,8 @@ using testing::Not;
 
 using Boot = test::ClientTest;
 
-const std::map<std::string, std::string> OTHER_GAME{{"scripts/game/main.lua", "print('the other game runs') class('GameRoot')"}};
+const std::map<std::string, std::string> OTHER_GAME{
+    {"scripts/game/main.lua", "print('the other game runs') class('GameRoot')"}};
 
 TEST_F(Boot, GoesThroughBothStagesAndRemembersItsVisitsOnEveryPlatform) {
     for (const char* platform : {"desktop", "ios", "android"}) {
@@ -28,20 +29,25 @@ TEST_F(Boot, OnlyAnAssemblySignedWithTheClientsKeyEverRuns) {
     test::RunCommand(BIN_FOLDER "/pyrrin-pack keygen --out " + files / "keys");
     Pack("forged", OTHER_GAME, files / "keys");
 
-    const auto assembly = engine::Bundle::LoadFromFile(genuine + "/abs/cfg2.ab")->Load<engine::TextAsset>("cfg2")->Content();
+    const auto assembly =
+        engine::Bundle::LoadFromFile(genuine + "/abs/cfg2.ab")->Load<engine::TextAsset>("cfg2")->Content();
     std::string changed(AsText(assembly));
     changed[changed.size() / 2] ^= 1;
-    const auto bundleOf = [](const std::string& bytes) { return std::string(AsText(test::ZipOf({{"cfg2.bytes", bytes}}))); };
+    const auto bundleOf = [](const std::string& bytes) {
+        return std::string(AsText(test::ZipOf({{"cfg2.bytes", bytes}})));
+    };
 
     content = Pack("package");
     // A key among the patches is of no use to a forger.
     files.Write("data/LocalPatch/public.xml", files.Read("keys/public.xml"));
     for (const char* place : {"package/abs/cfg2.ab", "data/LocalPatch/abs/cfg2.ab"}) {
-        for (const std::string& bundle : {files.Read("forged/abs/cfg2.ab"), bundleOf(changed), bundleOf(OTHER_GAME.begin()->second), bundleOf("ab")}) {
+        for (const std::string& bundle : {files.Read("forged/abs/cfg2.ab"), bundleOf(changed),
+                                          bundleOf(OTHER_GAME.begin()->second), bundleOf("ab")}) {
             files.Write(place, bundle);
             const test::CommandResult run = Run();
             EXPECT_EQ(run.status, 1);
-            EXPECT_THAT(run.output, testing::AllOf(HasSubstr("Check cfg2/cfg2.bytes failed."), Not(HasSubstr("the other game"))));
+            EXPECT_THAT(run.output,
+                        testing::AllOf(HasSubstr("Check cfg2/cfg2.bytes failed."), Not(HasSubstr("the other game"))));
         }
     }
 
@@ -50,7 +56,8 @@ TEST_F(Boot, OnlyAnAssemblySignedWithTheClientsKeyEverRuns) {
 }
 
 TEST_F(Boot, AScriptErrorShowsItsPlaceAndTheNextFrameRuns) {
-    content = Pack("faulty", {{"scripts/game/shop.lua", "\nreturn function() error('no gold') end"}, {"scripts/game/main.lua", R"(
+    content = Pack("faulty",
+                   {{"scripts/game/shop.lua", "\nreturn function() error('no gold') end"}, {"scripts/game/main.lua", R"(
         local buy, frames = require("shop"), 0
         class("GameRoot").Update = function()
             frames = frames + 1

@@ -112,7 +112,7 @@ AssetPtr DecodeShader(const AssetSource& source) {
 std::vector<AssetDecoder> DecodersFor(std::string_view extension) {
     if (extension == TEMPLATE_EXTENSION) return {DecodeTemplate};
     if (extension == ".wav" || extension == ".ogg" || extension == ".mp3") return {DecodeClip};
-    if (extension == ".png") return {Labelled<DecodeTexture>, Labelled<DecodeWholeSprite>};
+    if (extension == ".png") return {Labelled<DecodeWholeSprite>, Labelled<DecodeTexture>};
     if (extension == ".texture") return {Labelled<DecodeTexture>};
     if (extension == ".sprite") return {Labelled<DecodeSprite>};
     if (extension == ".ttf" || extension == ".otf" || extension == ".ttc") return {Labelled<DecodeFont>};

@@ -1,5 +1,6 @@
 #include "engine/scene/built_in_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/outside/skeletal_figure.h"
 #include "engine/outside/video_player.h"
 #include "engine/outside/web_view.h"
@@ -23,6 +24,8 @@ std::vector<const ComponentType*> BuiltInComponentTypes() {
     // clang-format off
     return {
         &ComponentType::Of<Animator>(),
+        &ComponentType::Of<AudioListener>(),
+        &ComponentType::Of<AudioSource>(),
         &ComponentType::Of<BoxCollider2D>(),
         &ComponentType::Of<Button>(),
         &ComponentType::Of<Camera>(),

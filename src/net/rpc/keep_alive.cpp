@@ -1,28 +1,38 @@
 #include <chrono>
 #include <condition_variable>
-#include <thread>
 
 #include "base/singleton.h"
 #include "log/log_mgr.h"
 #include "net/rpc/rpc_connection.h"
+#include "services/thread_util.h"
 
 namespace pyrrin {
 namespace {
 
 struct Scanner : Singleton<Scanner, ShutdownPhase::Threads> {
-    void Run(const std::stop_token& stop) const {
-        std::mutex mutex;
-        std::condition_variable_any sleep;
-        std::unique_lock lock(mutex);
-        while (!stop.stop_requested()) {
-            if (enabled) RunLoggingErrors(RpcConnection::DoScan);
-            sleep.wait_for(lock, stop, std::chrono::seconds(RpcConnection::KEEP_ALIVE_INTERVAL), [] { return false; });
+    ~Scanner() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
         }
+        stopped.notify_one();
+        if (thread) thread->Join();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        do {
+            if (enabled) RunLoggingErrors(RpcConnection::DoScan);
+        } while (!stopped.wait_for(lock, std::chrono::seconds(RpcConnection::KEEP_ALIVE_INTERVAL),
+                                   [this] { return stopping; }));
     }
 
     std::atomic<bool> enabled = false;
     std::once_flag started;
-    std::jthread thread;
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool stopping = false;
+    ThreadPtr thread;
 };
 
 }  // namespace
@@ -32,7 +42,8 @@ void RpcConnection::SetKeepAlive(bool enabled) {
     scanner.enabled = enabled;
     if (!enabled) return;
     std::call_once(scanner.started, [&scanner] {
-        scanner.thread = std::jthread([&scanner](const std::stop_token& stop) { scanner.Run(stop); });
+        scanner.thread = ThreadUtil::NewBg("keepAlive", Action([&scanner] { scanner.Run(); }), ThreadPriority::Normal);
+        scanner.thread->Start();
     });
 }
 

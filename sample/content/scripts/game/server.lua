@@ -3,13 +3,17 @@
 local server = {}
 
 local CMD_GREET = 100
+local ZONE_OFFSET = 8 * 3600
 local PING_INTERVAL, DEAD_AFTER, RETRY_AFTER = 5000, 30000, 2000
 
 local client
 
 local function greet(report)
     client:SendAsyn(CMD_GREET, Dbase.new({name = "traveller"}), function(reply)
-        report(reply.greeting or reply.errDesc)
+        if reply.errType then return report(reply.errDesc) end
+        -- From here on the pings keep the game clock in step.
+        TimeMgr.I:SetServerTimeInfo(reply.server_time, ZONE_OFFSET, 1, 0, 0)
+        report(reply.greeting)
     end, 5)
 end
 

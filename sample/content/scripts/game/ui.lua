@@ -20,7 +20,7 @@ ui.colors = {
 
 -- "panel", "circle", "glow" and whatever else the bundle "art" holds.
 function ui.Sprite(name)
-    return art:Load(name, Sprite)
+    return art:Load(name)
 end
 
 -- An empty object. Without a place it fills its parent.
