@@ -85,7 +85,7 @@ void BoundLayoutElement::Invalidate() {
 void BoundLayoutElement::OnLateUpdate() {
     if (std::exchange(changedInRebuild_, false)) MarkLayoutDirty();
 
-    // No hook tells of a descendant that is switched on or off.
+    // No hook tells of changes below the direct children.
     const std::uint64_t structure = World::I().StructureVersion();
     if (std::exchange(seenStructure_, structure) == structure) return;
     const Rect bound = Bound();

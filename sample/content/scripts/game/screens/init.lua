@@ -6,4 +6,5 @@
 --   showsWorld    optional: true leaves the page clear, so that the scene camera's view shows through
 return {
     "heroes",
+    "map",
 }
