@@ -11,5 +11,5 @@ layers=("$@")
 echo "| layer | measurement | result | target | |"
 echo "|---|---|---|---|---|"
 for layer in "${layers[@]}"; do
-    "build/release/bin/bench_$layer" | sed "s/^/| $layer /"
+    "build/release/bin/bench_$layer" | sed -n "s/^|/| $layer |/p"
 done
