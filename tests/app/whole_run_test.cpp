@@ -65,10 +65,9 @@ TEST_P(WholeRun, ACutPatchIsResumedAndItsScriptsPlaySaveAndFindTheSaveAgain) {
     Publish(newer, newer);
     // A request from the first byte goes to a peer that hangs up halfway.
     const test::RawSocket unreliable = test::RawSocket::Listen();
-    const test::HttpServer patches(
-        files, fmt::format(R"(location = /cfg2.ab {{ proxy_buffering off;
+    const test::HttpServer patches(files, fmt::format(R"(location = /cfg2.ab {{ proxy_buffering off;
                               if ($http_range = "") {{ proxy_pass http://127.0.0.1:{}; }} }})",
-                           unreliable.Port()));
+                                                      unreliable.Port()));
     auto installedWhileCut = std::async(std::launch::async, [&] {
         const test::RawSocket peer = unreliable.Accept();
         peer.ReadRequest();
@@ -96,8 +95,8 @@ TEST_P(WholeRun, ACutPatchIsResumedAndItsScriptsPlaySaveAndFindTheSaveAgain) {
 }
 
 TEST_P(WholeRun, ATamperedPatchNeverRuns) {
-    std::string assembly(AsText(
-        engine::Bundle::LoadFromFile(files / "newer/abs/cfg2.ab")->Load<engine::TextAsset>("cfg2")->Content()));
+    std::string assembly(
+        AsText(engine::Bundle::LoadFromFile(files / "newer/abs/cfg2.ab")->Load<engine::TextAsset>("cfg2")->Content()));
     assembly[assembly.size() / 2] ^= 1;
     const std::string tampered(AsText(test::ZipOf({{"cfg2.bytes", assembly}})));
     const test::HttpServer patches(files);
