@@ -51,6 +51,9 @@ struct Convert<Slot<T>> {
     static Slot<T> Read(lua_State* lua, int index) { return {lua, index}; }
 };
 
+/// A typed list takes a plain Lua number as its own kind, and any list keeps a table as it is unless it holds records.
+Value ElementOf(const ValueList& list, Slot<Value> item);
+
 /// An element of a live vector as a result.
 struct VectorElement {
     const VectorView* view;

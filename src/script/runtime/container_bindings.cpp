@@ -117,12 +117,6 @@ void BindRecords(Binder& lua) {
     lua.Class<StringDict>("StringDict").From([](const Dbase& db) { return db.Data(); });
 }
 
-/// A typed list takes a plain Lua number as its own kind, and any list keeps a table as it is unless it holds records.
-Value ElementOf(const ValueList& list, Slot<Value> item) {
-    const ValueKind kind = list.ElementKind();
-    return ReadAs(item.lua, item.index, {kind == ValueKind::Any ? ValueKind::Opaque : kind});
-}
-
 int IndexIn(const ValueList& list, Slot<Value> item) {
     return list.IndexOf(ElementOf(list, item));
 }
@@ -221,6 +215,11 @@ void BindVector(Binder& lua) {
 }
 
 }  // namespace
+
+Value ElementOf(const ValueList& list, Slot<Value> item) {
+    const ValueKind kind = list.ElementKind();
+    return ReadAs(item.lua, item.index, {kind == ValueKind::Any ? ValueKind::Opaque : kind});
+}
 
 void BindContainers(Binder& lua) {
     BindRecords(lua);

@@ -37,6 +37,13 @@ function ui.Node(parent, name, place)
     return object
 end
 
+-- Hangs an object from the middle of its parent's top edge, as lists want their content and cells.
+function ui.Hang(object)
+    local rect, top = object.RectTransform, Vector2.new(0.5, 1)
+    rect.AnchorMin, rect.AnchorMax, rect.Pivot, rect.AnchoredPosition = top, top, top, Vector2.new(0, 0)
+    return object
+end
+
 -- The rest give the component; its object is `.Owner`.
 
 function ui.Image(parent, name, place, color, sprite)
@@ -72,6 +79,17 @@ function ui.Button(parent, text, place, onClick)
     button.targetGraphic = face
     button.onClick:Add(onClick)
     return button
+end
+
+-- A clipped vertical scroll view of that class, with empty content.
+function ui.ScrollView(parent, name, place, class)
+    local view = ui.Image(parent, name, place, ui.colors.night).Owner
+    view:AddComponent(RectMask)
+    local scroll = view:AddComponent(class)
+    scroll.content = ui.Hang(ui.Node(view, "Content", {0, 0, place[3], 0})).RectTransform
+    scroll.horizontal = false
+    scroll.scrollSensitivity = 60
+    return scroll
 end
 
 return ui

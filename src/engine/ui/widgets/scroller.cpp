@@ -189,22 +189,24 @@ float Scroller::VisibleShare(int axis, float offset) const {
 }
 
 Rect Scroller::MeasureContent() const {
-    if (!content) return {};
-    const Transform& view = View();
-    const bool isInView = content->Owner().IsWithin(view.Owner());
+    return content ? Measure(*content, View()) : Rect{};
+}
+
+Rect Scroller::Measure(const RectTransform& rectangle, const Transform& view) {
+    const bool isInView = rectangle.Owner().IsWithin(view.Owner());
     // Going up by local values is exact, and works while the view or an ancestor is scaled to nothing.
     Matrix toView;
-    for (const Transform* step = content.Get(); isInView && step != &view; step = step->Parent()) {
+    for (const Transform* step = &rectangle; isInView && step != &view; step = step->Parent()) {
         toView = Matrix::Compose(step->LocalPosition(), step->LocalRotation(), step->LocalScale()) * toView;
     }
 
-    const Rect& rect = content->LocalRect();
+    const Rect& rect = rectangle.LocalRect();
     Vector2 min{INFINITY, INFINITY};
     Vector2 max = -min;
     for (const Vector2 fraction : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
         const Vector3 corner = ToVector3(rect.Min() + rect.Size() * fraction);
         const Vector3 point =
-            isInView ? toView.MultiplyPoint(corner) : view.InverseTransformPoint(content->TransformPoint(corner));
+            isInView ? toView.MultiplyPoint(corner) : view.InverseTransformPoint(rectangle.TransformPoint(corner));
         min = {std::min(min.x, point.x), std::min(min.y, point.y)};
         max = {std::max(max.x, point.x), std::max(max.y, point.y)};
     }
@@ -256,7 +258,7 @@ void Scroller::SetScrollbar(int axis, Handle<Scrollbar> scrollbar) {
     ListenToScrollbar(axis, false);
     scrollbars_[axis] = scrollbar;
     ListenToScrollbar(axis, IsActiveAndEnabled());
-    reportedView_ = {};  // Brings the new scrollbar up to date.
+    ForgetReported();  // Brings the new scrollbar up to date.
 }
 
 void Scroller::ListenToScrollbar(int axis, bool listen) {

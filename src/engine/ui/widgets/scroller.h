@@ -41,6 +41,9 @@ public:
     /// How much of a pull beyond the edge shows; always less than `viewSize`.
     static float RubberDelta(float overStretching, float viewSize);
 
+    /// The box around a rectangle, in the view's space.
+    static Rect Measure(const RectTransform& rectangle, const Transform& view);
+
     /// The viewport, or without one the scroller's own rectangle.
     RectTransform& View() const;
 
@@ -126,6 +129,9 @@ protected:
 
     /// Makes the present position and bounds the ones that changes are told from.
     void RememberReported();
+
+    /// The next late update reports, whether or not anything moved.
+    void ForgetReported() { reportedView_ = {}; }
 
     Rect viewBounds;
     Rect contentBounds;

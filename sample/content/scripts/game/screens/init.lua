@@ -7,4 +7,7 @@
 return {
     "heroes",
     "map",
+    "bag",
+    "ranking",
+    "carousel",
 }
