@@ -10,4 +10,5 @@ return {
     "bag",
     "ranking",
     "carousel",
+    "chat",
 }
