@@ -38,7 +38,8 @@ struct UiScript : testing::Test {
     void AddAtlas(const std::string& bundle, const std::string& folder, const std::vector<std::string>& names) {
         const std::string atlas = folder.substr(folder.rfind('/') + 1);
         content.AddBundle(bundle, {{atlas + ".template", R"({"components": {"USpriteDialogAtlas": {}}})"}});
-        auto& sprites = ResourceReference::Create(bundle)->Load<Template>(atlas)->Root().RequireComponent<USpriteAtlas>().sprites;
+        auto& sprites =
+            ResourceReference::Create(bundle)->Load<Template>(atlas)->Root().RequireComponent<USpriteAtlas>().sprites;
         for (const std::string& name : names) {
             auto& entry = *sprites.emplace_back(std::make_shared<std::decay_t<decltype(*sprites[0])>>());
             entry.name = name;
@@ -65,8 +66,9 @@ TEST_F(UiScript, ReplacingAPaletteColourLeavesTheMarkupAlone) {
 }
 
 TEST_F(UiScript, SettingWhatIsAlreadySetRebuildsNothing) {
-    const std::string set = "label:SetValue('a'); label:SetLocalValue('a'); rich:SetValue('<b>a'); rich.text = '<b>a';"
-                            "GExtUtils.SetLocalValue(rich, '<b>a'); image:SetAlpha(0.5)";
+    const std::string set =
+        "label:SetValue('a'); label:SetLocalValue('a'); rich:SetValue('<b>a'); rich.text = '<b>a';"
+        "GExtUtils.SetLocalValue(rich, '<b>a'); image:SetAlpha(0.5)";
     lua.Run(set);
     Step();
     const std::int64_t rebuilt = CanvasSystem::I().MeshesRebuilt();
@@ -193,7 +195,8 @@ TEST_F(UiScript, SpritesAreLookedUpRootByRootWithStandIns) {
 
 TEST_F(UiScript, OnlyTheEditorChecksAWidgetsClass) {
     auto& outlets = Build(R"({"components": {"Image": {}, "OutletInfosBehaviour": {"OutletInfos": [
-        {"Name": "icon", "ComponentType": "Image", "Object": "."}]}}})").RequireComponent<OutletInfosBehaviour>();
+        {"Name": "icon", "ComponentType": "Image", "Object": "."}]}}})")
+                        .RequireComponent<OutletInfosBehaviour>();
     outlets.Bind();
     lua.Set("outlets", &outlets);
     EXPECT_TRUE(lua.Runs("assert(outlets:GetWidget('icon', Text)); equal(outlets:GetWidget('none', Text), nil)"));
@@ -206,8 +209,8 @@ TEST_F(UiScript, OnlyTheEditorChecksAWidgetsClass) {
 }
 
 TEST_F(UiScript, SwitchesEffectsAndDropsTexts) {
-    content.AddBundle("droplifeoutlinerichtext", {{"DropLifeOutlineRichText.template",
-                                                   R"({"components": {"Text": {}, "OutlineEight": {}}})"}});
+    content.AddBundle("droplifeoutlinerichtext",
+                      {{"DropLifeOutlineRichText.template", R"({"components": {"Text": {}, "OutlineEight": {}}})"}});
     lua.Run(R"(
         UIGrowthEffect.EnableEffectOnAwake(false)
         UIDropDown.EnableDropDownOnAwake(false)

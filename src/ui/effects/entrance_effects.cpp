@@ -104,7 +104,10 @@ void UIGrowthEffect::OnCreated() {
 void UIGrowthEffect::DoGrowth() {
     Transform& transform = GetTransform();
     transform.SetLocalScale({1, 0, 0});
-    Sequence::Create()->AppendInterval(delay)->Append(Tweens::ScaleAxis(transform, 1, 1, duration))->SetTarget(transform);
+    Sequence::Create()
+        ->AppendInterval(delay)
+        ->Append(Tweens::ScaleAxis(transform, 1, 1, duration))
+        ->SetTarget(transform);
 }
 
 void UIShinyOnAwake::OnCreated() {

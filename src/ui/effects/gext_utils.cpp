@@ -59,8 +59,8 @@ SequencePtr Appear(Transform& target, float start, float peak, float secondsToPe
 template <class Widget>
 void CheckWidgetType(const Widget& widget, std::string_view key, script::ClassRef wanted) {
     if (wanted.IsInstance(widget)) return;
-    Raise(ErrorKind::InvalidCast, "Can't get widget named '{}' ({}/{})", key, engine::detail::SimpleName(typeid(widget)),
-          wanted.Name());
+    Raise(ErrorKind::InvalidCast, "Can't get widget named '{}' ({}/{})", key,
+          engine::detail::SimpleName(typeid(widget)), wanted.Name());
 }
 
 }  // namespace

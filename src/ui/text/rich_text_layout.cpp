@@ -68,50 +68,34 @@ private:
 
     bool ApplyTag(int baseCode, std::string_view parameter) {
         switch (baseCode) {
-            case Parser::RICHTEXT_COLOR_BASE:
-                SetColors(ParseColor(parameter.substr(0, COLOR_DIGITS)),
-                          ParseColor(parameter.substr(parameter.size() - COLOR_DIGITS)));
-                return true;
-            case Parser::RICHTEXT_COLOR_END:
-                SetColors(style_.color, style_.color);
-                return true;
-            case Parser::RICHTEXT_UNDER_LINE_BASE:
-                underline_ = WireData{CharType::UnderWire, x_, topColor_};
-                return true;
-            case Parser::RICHTEXT_UNDER_LINE_END:
-                return EndWire(underline_);
-            case Parser::RICHTEXT_DELETE_LINE_BASE:
-                strike_ = WireData{CharType::DeleteWire, x_, style_.color};
-                return true;
-            case Parser::RICHTEXT_DELETE_LINE_END:
-                return EndWire(strike_);
-            case Parser::RICHTEXT_LINK_BASE:
-                link_ = RichTextLayout::LinkData{{.x = x_}, std::string(parameter)};
-                return true;
-            case Parser::RICHTEXT_LINK_END:
-                return EndLink();
-            case Parser::RICHTEXT_BOLD_BASE:
-                fontStyle_ = Started(fontStyle_, FontStyle::Bold, FontStyle::Italic);
-                return true;
-            case Parser::RICHTEXT_BOLD_END:
-                fontStyle_ = Ended(fontStyle_, FontStyle::Italic);
-                return true;
-            case Parser::RICHTEXT_ITALIC_BASE:
-                fontStyle_ = Started(fontStyle_, FontStyle::Italic, FontStyle::Bold);
-                return true;
-            case Parser::RICHTEXT_ITALIC_END:
-                fontStyle_ = Ended(fontStyle_, FontStyle::Bold);
-                return true;
-            case Parser::RICHTEXT_SIZE_BASE: {
-                const std::optional<int> size = TryParseNumber<int>(parameter);
-                fontSize_ = size.value_or(fontSize_);
-                return size.has_value();
-            }
-            case Parser::RICHTEXT_SIZE_END:
-                fontSize_ = style_.fontSize;
-                return true;
-            default:
-                return AddAsset(baseCode, parameter);
+        case Parser::RICHTEXT_COLOR_BASE:
+            SetColors(ParseColor(parameter.substr(0, COLOR_DIGITS)),
+                      ParseColor(parameter.substr(parameter.size() - COLOR_DIGITS)));
+            return true;
+        case Parser::RICHTEXT_COLOR_END: SetColors(style_.color, style_.color); return true;
+        case Parser::RICHTEXT_UNDER_LINE_BASE: underline_ = WireData{CharType::UnderWire, x_, topColor_}; return true;
+        case Parser::RICHTEXT_UNDER_LINE_END: return EndWire(underline_);
+        case Parser::RICHTEXT_DELETE_LINE_BASE: strike_ = WireData{CharType::DeleteWire, x_, style_.color}; return true;
+        case Parser::RICHTEXT_DELETE_LINE_END: return EndWire(strike_);
+        case Parser::RICHTEXT_LINK_BASE:
+            link_ = RichTextLayout::LinkData{{.x = x_}, std::string(parameter)};
+            return true;
+        case Parser::RICHTEXT_LINK_END: return EndLink();
+        case Parser::RICHTEXT_BOLD_BASE:
+            fontStyle_ = Started(fontStyle_, FontStyle::Bold, FontStyle::Italic);
+            return true;
+        case Parser::RICHTEXT_BOLD_END: fontStyle_ = Ended(fontStyle_, FontStyle::Italic); return true;
+        case Parser::RICHTEXT_ITALIC_BASE:
+            fontStyle_ = Started(fontStyle_, FontStyle::Italic, FontStyle::Bold);
+            return true;
+        case Parser::RICHTEXT_ITALIC_END: fontStyle_ = Ended(fontStyle_, FontStyle::Bold); return true;
+        case Parser::RICHTEXT_SIZE_BASE: {
+            const std::optional<int> size = TryParseNumber<int>(parameter);
+            fontSize_ = size.value_or(fontSize_);
+            return size.has_value();
+        }
+        case Parser::RICHTEXT_SIZE_END: fontSize_ = style_.fontSize; return true;
+        default: return AddAsset(baseCode, parameter);
         }
     }
 

@@ -74,8 +74,8 @@ Texture* UboRichText::MainTexture() const {
 }
 
 void UboRichText::ParseText() {
-    parsed_ = text_.empty() ? ParsedRichText{}
-                            : UboRichTextParser::Parse(FirstCharacters(text_, maxChars_), enableRichText_);
+    parsed_ =
+        text_.empty() ? ParsedRichText{} : UboRichTextParser::Parse(FirstCharacters(text_, maxChars_), enableRichText_);
     PreLoadAsset();
 }
 
@@ -83,7 +83,8 @@ void UboRichText::PreLoadAsset() {
     assets_.clear();
     for (const auto& [path, kind] : parsed_.preLoadAsset) {
         if (kind != UboRichTextParser::RICHTEXT_ANIM_EMOTE_BASE) {
-            if (const auto sprite = LoadAsset<Sprite>(path)) assets_[path] = {path, kind, sprite, sprite->Area().Size()};
+            if (const auto sprite = LoadAsset<Sprite>(path))
+                assets_[path] = {path, kind, sprite, sprite->Area().Size()};
         } else if (const auto emote = LoadAsset<Template>(path)) {
             assets_[path] = {path, kind, emote, SizeOfAnimatedEmote(emote->Root())};
         }

@@ -51,24 +51,21 @@ std::optional<std::size_t> MatchParameter(std::u32string_view rest, Parameter pa
         return matches && rest.substr(0, length).find('\n') == NOWHERE ? std::optional(length) : std::nullopt;
     };
     switch (parameter) {
-        case Parameter::None:
-            return closed(0, true);
-        case Parameter::ThreeDigits:
-            return closed(3, rest.find_first_not_of(DIGITS) == 3);
-        case Parameter::Digits: {
-            const std::size_t length = rest.find_first_not_of(DIGITS);
-            return closed(length, length > 0);
-        }
-        case Parameter::Colors: {
-            const std::size_t length = rest.find_first_not_of(HEX_DIGITS);
-            return closed(length, length == 8 || length == 16);
-        }
-        case Parameter::Any:
-            return closed(rest.find('>', 1), true);
-        case Parameter::PngPath: {
-            const std::size_t ending = rest.find(PNG_ENDING, 1);
-            return closed(ending + PNG_ENDING.size() - 1, ending != NOWHERE);
-        }
+    case Parameter::None: return closed(0, true);
+    case Parameter::ThreeDigits: return closed(3, rest.find_first_not_of(DIGITS) == 3);
+    case Parameter::Digits: {
+        const std::size_t length = rest.find_first_not_of(DIGITS);
+        return closed(length, length > 0);
+    }
+    case Parameter::Colors: {
+        const std::size_t length = rest.find_first_not_of(HEX_DIGITS);
+        return closed(length, length == 8 || length == 16);
+    }
+    case Parameter::Any: return closed(rest.find('>', 1), true);
+    case Parameter::PngPath: {
+        const std::size_t ending = rest.find(PNG_ENDING, 1);
+        return closed(ending + PNG_ENDING.size() - 1, ending != NOWHERE);
+    }
     }
     return std::nullopt;
 }
@@ -111,18 +108,15 @@ void UboRichTextParser::ParseSingle(ParsedRichText& parsed, const Pattern& patte
 
 std::optional<Parser::InlineAsset> UboRichTextParser::AssetOf(int baseCode, std::string_view parameter) {
     switch (baseCode) {
-        case RICHTEXT_RES_PATH_BASE:
-            return InlineAsset{std::string(parameter), baseCode};
-        case RICHTEXT_CICON_BASE:
-            return InlineAsset{Format(UboRichTextAsset::cIconPngPathFormat, parameter), baseCode};
-        case RICHTEXT_EMOTE_BASE:
-            if (GetEmoteType(TryParseNumber<int>(parameter).value_or(0)) == RICHTEXT_ANIM_EMOTE_BASE) {
-                return InlineAsset{Format(UboRichTextAsset::animEmoteTemplatePathFormat, parameter),
-                                   RICHTEXT_ANIM_EMOTE_BASE};
-            }
-            return InlineAsset{Format(UboRichTextAsset::emotePngPathFormat, parameter), baseCode};
-        default:
-            return std::nullopt;
+    case RICHTEXT_RES_PATH_BASE: return InlineAsset{std::string(parameter), baseCode};
+    case RICHTEXT_CICON_BASE: return InlineAsset{Format(UboRichTextAsset::cIconPngPathFormat, parameter), baseCode};
+    case RICHTEXT_EMOTE_BASE:
+        if (GetEmoteType(TryParseNumber<int>(parameter).value_or(0)) == RICHTEXT_ANIM_EMOTE_BASE) {
+            return InlineAsset{Format(UboRichTextAsset::animEmoteTemplatePathFormat, parameter),
+                               RICHTEXT_ANIM_EMOTE_BASE};
+        }
+        return InlineAsset{Format(UboRichTextAsset::emotePngPathFormat, parameter), baseCode};
+    default: return std::nullopt;
     }
 }
 
