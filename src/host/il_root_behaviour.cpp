@@ -20,8 +20,11 @@ void ILRootBehaviour::StartStage() {
 }
 
 void ILRootBehaviour::LoadAssembly() {
-    Console::Log("Dll need, run as common mode");
-    IsJit = false;
+    const auto* construct = StageBindings::I().compiledEntries.Find(ScriptName);
+    IsJit = construct != nullptr;
+    Console::Log(IsJit ? "No dll need, run as fast mode" : "Dll need, run as common mode");
+    if (construct) return (*construct)(*this);
+
     const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(AssemblyPath);
     if (!assembly) return;
     InitializeInterpreter();

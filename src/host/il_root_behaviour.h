@@ -2,15 +2,21 @@
 
 #include <optional>
 
+#include "base/ordered_map.h"
 #include "base/singleton.h"
 #include "host/script_behaviour.h"
 #include "script/domain.h"
 
 namespace pyrrin {
 
-/// What a stage's scripts can reach. The client fills it in before the first stage starts.
+class ILRootBehaviour;
+
+/// Filled in by the client before the first stage starts.
 struct StageBindings : Singleton<StageBindings> {
+    /// What a stage's scripts can reach.
     script::SurfacePtr surface;
+    /// Constructors of entry classes that are compiled into the host, by full name. Such a stage loads no scripts.
+    OrderedMap<std::string, Callback<void(ILRootBehaviour& root)>> compiledEntries;
 };
 
 /// The host's side of one scripted stage. At its first start it verifies the stage's assembly, runs it in a domain of
@@ -32,7 +38,7 @@ public:
     std::string AssemblyPdbPath;
     /// The entry class. Left empty, it is this component's class name without "Behaviour".
     std::string ScriptName;
-    /// No entry class is compiled into the host, so a stage start always clears the first and sets the second.
+    /// Whether the entry class is a compiled one.
     bool IsJit = false;
     bool UseInterpreter = true;
 

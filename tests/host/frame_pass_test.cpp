@@ -21,6 +21,19 @@ TEST(FramePass, TimersComeBeforeTheQueueAndThatBeforeTheEvents) {
     EXPECT_EQ(order, "real game queued update late");
 }
 
+TEST(StageStart, ACompiledEntryClassTakesThePlaceOfTheScripts) {
+    auto& root = engine::SceneObject::Create("root").AddComponent<ILRootBehaviour>();
+    root.ScriptName = "Native.Root";
+    const ILRootBehaviour* given = nullptr;
+    StageBindings::I().compiledEntries.Set("Native.Root", [&](ILRootBehaviour& stage) { given = &stage; });
+    test::Step();
+    // There is no package to hold the texts and fonts.
+    EXPECT_THAT(test::TakeErrors(), testing::Each(testing::HasSubstr("Can't find named")));
+    EXPECT_EQ(given, &root);
+    EXPECT_TRUE(root.IsJit);
+    EXPECT_FALSE(root.ScriptRoot());
+}
+
 TEST(MainLooper, AFailingActionStopsNothingAndOnlyTheDrainsOwnPostsJoinIt) {
     std::string order;
     MainLooper::Execute([&] {
