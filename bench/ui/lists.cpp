@@ -20,6 +20,9 @@ public:
         Run(2 * FRAMES_EACH_WAY);
     }
 
+    // A body runs several times in one world, where an earlier list would scroll on.
+    ~Sweep() { scroll_.Owner().Parent()->DestroyNow(); }
+
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             scroll_.velocity.y = frame_++ / FRAMES_EACH_WAY % 2 == 0 ? SPEED : -SPEED;
