@@ -29,7 +29,7 @@ bool PassesFilters(const SceneObject& hit, Vector2 screenPoint, const Camera* ca
 CanvasSystem::CanvasSystem() {
     World::I().AddSystem(Phase::CanvasUpdate, [this] { Update(); });
     World::I().AddSystem(Phase::Draw, [this] { Draw(); });
-    Font::OnAtlasRebuilt().Add([this](Font& font) {
+    Font::OnAtlasRebuilt().Add([](Font& font) {
         for (const SceneObject* root : World::I().Roots()) {
             for (Drawable* drawable : root->GetComponentsInChildren<Drawable>()) {
                 if (drawable->MainTexture() == &font.Atlas()) drawable->SetVerticesDirty();

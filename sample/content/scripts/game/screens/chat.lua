@@ -99,7 +99,7 @@ local function addTraining(body, y)
     dummy:AddComponent(Button):BindButtonCallback(hit)
     dummy.Transform:StartRoutine(function()
         while true do
-            coroutine.yield(0.6)
+            coroutine.yield(0.9)
             hit()
         end
     end)
@@ -109,7 +109,10 @@ function chat.open(body)
     WordFilter.I:LoadBanWords("外挂\ncheap gold", "")
     log, rows = ui.Panel(body, "Log", {0, 24 + LOG_HEIGHT / 2, WIDTH, LOG_HEIGHT}, ui.Rgb(0x1C2748)).Owner, {}
     for _, message in ipairs(MESSAGES) do say(message[1], message[2]) end
-    UboRichText.onLinkClick = function(target) say("System", "You followed the link to <b>" .. target .. "</b>.") end
+    UboRichText.onLinkClick = function(target)
+        print("Followed the link to " .. target)
+        say("System", "You followed the link to <b>" .. target .. "</b>.")
+    end
 
     addComposer(body, LOG_HEIGHT + 76)
     addVerse(body, LOG_HEIGHT + 300)
