@@ -14,6 +14,7 @@
 #include "resources/sprites/usprite_atlas.h"
 #include "services/security/security_util.h"
 #include "services/text/properties.h"
+#include "tween/vorlo_root.h"
 #include "ui/components.h"
 
 namespace pyrrin {
@@ -53,6 +54,7 @@ void StartClient(const ClientOptions& options) {
 
     engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
     RegisterAtlasComponents();
+    RegisterTweenComponents();
     RegisterHostComponents();
     RegisterUiComponents();
     StageBindings::I().surface = ScriptSurface();

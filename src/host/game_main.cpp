@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "platform/environment.h"
 #include "resources/config/global_data.h"
+#include "tween/vorlo_root.h"
 
 namespace pyrrin {
 
@@ -38,6 +39,7 @@ GameMain& GameMain::I() {
         object.GetTransform().SetLocalScale({});
         object.SurviveSceneLoads();
         instance = object.AddComponent<GameMain>();
+        object.AddComponent<VorloRoot>();
     }
     return *instance;
 }

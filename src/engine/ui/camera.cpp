@@ -28,7 +28,9 @@ void Camera::Declare(ComponentSchema& schema) {
         .Field("depth", &Camera::depth)
         .Field("clears", &Camera::clears)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("seesWorld", &Camera::seesWorld);
+        .Field("seesWorld", &Camera::seesWorld)
+        .Field("viewport", &Camera::viewport)
+        .Field("fieldOfView", &Camera::fieldOfView);
 }
 
 void Camera::OnEnabled() {
@@ -71,6 +73,11 @@ bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const C
 Rect BoundsIn(const Transform& space, const RectTransform& rect) {
     return BoundsOfCorners(rect.LocalRect(),
                            [&](Vector3 point) { return space.InverseTransformPoint(rect.TransformPoint(point)); });
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax({std::max(a.x, b.x), std::max(a.y, b.y)},
+                            {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
 }
 
 Rect MappedBounds(const Matrix& map, const Rect& area) {

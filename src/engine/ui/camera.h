@@ -35,6 +35,10 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     /// Whether it draws, and its pointer rays meet, what belongs to no canvas.
     bool seesWorld = true;
+    /// The part of the screen, in fractions of it, outside which it draws nothing but its background.
+    Rect viewport{0, 0, 1, 1};
+    /// In degrees. It is kept for scripts: an orthographic view has no use for it.
+    float fieldOfView = 60;
 
     void OnEnabled() override;
 };
@@ -51,5 +55,7 @@ bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const C
 Rect BoundsIn(const Transform& space, const RectTransform& rect);
 /// The box around an area once it has been mapped.
 Rect MappedBounds(const Matrix& map, const Rect& area);
+/// What two areas share; its size is negative where they are apart.
+Rect Intersection(const Rect& a, const Rect& b);
 
 }  // namespace pyrrin::engine

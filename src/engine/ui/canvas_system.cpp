@@ -13,6 +13,13 @@ namespace {
 // Building a mesh can rebuild a font's atlas and so dirty meshes again; what is left then waits for the next frame.
 constexpr int MAX_REBUILD_ROUNDS = 6;
 
+std::optional<Rect> WithinViewport(const std::optional<Rect>& clip, const Camera* camera) {
+    if (!camera || camera->viewport == Rect{0, 0, 1, 1}) return clip;
+    const Rect area =
+        Rect::FromMinMax(camera->viewport.Min() * Screen::Size(), camera->viewport.Max() * Screen::Size());
+    return clip ? Intersection(*clip, area) : area;
+}
+
 bool PassesFilters(const SceneObject& hit, Vector2 screenPoint, const Camera* camera) {
     for (const SceneObject* object = &hit; object; object = object->Parent()) {
         for (const std::unique_ptr<Component>& component : object->Components()) {
@@ -107,7 +114,7 @@ void CanvasSystem::DrawItems(const Camera* camera) {
         if (!DrawOrder::IsSeenBy(item, camera) || !(scope.alpha > 0)) continue;
         const Drawable& drawable = *item.drawable;
         batcher_.Add(drawable.GetMesh(), toScreen * drawable.GetTransform().LocalToWorld(), scope.alpha,
-                     drawable.MainTexture(), drawable.GetMaterial().get(), scope.clip);
+                     drawable.MainTexture(), drawable.GetMaterial().get(), WithinViewport(scope.clip, camera));
     }
     batcher_.Flush();
 }

@@ -8,11 +8,6 @@
 namespace pyrrin::engine {
 namespace {
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return Rect::FromMinMax({std::max(a.x, b.x), std::max(a.y, b.y)},
-                            {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
-}
-
 // Keeps equal items in order without the buffer that std::stable_sort would allocate for a list already sorted.
 template <class T, class Less>
 void SortIfNeeded(std::vector<T>& list, Less less) {
