@@ -74,8 +74,12 @@ void BindBuilders(script::Binder& lua) {
         .Args("callback")
         .Method("OnComplete", Pick<VorloAct&(VorloObjectCallback, VorloValue)>(&VorloAct::OnComplete))
         .Args("callback, param")
-        .Method("OnUpdate", Pick<VorloAct&(Action)>(&VorloAct::OnUpdate))
+        .Method("OnUpdate",
+                [](VorloAct& self, VorloObjectCallback callback) -> VorloAct& {
+                    return self.OnUpdate(std::move(callback), {});
+                })
         .Args("callback")
+        .Note("The callback of a value tween is handed the value.")
         .Method("OnUpdate", Pick<VorloAct&(VorloObjectCallback, VorloValue)>(&VorloAct::OnUpdate))
         .Args("callback, param")
         .Method<&VorloAct::OnStart>("OnStart")

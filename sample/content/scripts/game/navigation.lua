@@ -26,15 +26,23 @@ function navigation.Open(name)
     local header = ui.Image(page, "Header", {0, HEADER_HEIGHT / 2, 0, HEADER_HEIGHT}, ui.Rgb(0x1C2748)).Owner
     header.RectTransform.AnchorMin, header.RectTransform.AnchorMax = Vector2.new(0, 1), Vector2.new(1, 1)
     ui.Label(header, current.title, nil, {size = 40, color = ui.colors.gold})
-    ui.Button(header, "Back", {-270, HEADER_HEIGHT / 2, 130, 68}, navigation.Close)
+
+    local group = page:AddComponent(CanvasGroup)
+    local function setAlpha(alpha) group.alpha = alpha end
+    ui.Button(header, "Back", {-270, HEADER_HEIGHT / 2, 130, 68}, function()
+        group.blocksRaycasts = false
+        VorloUtils.PopupFrameEnd(page, setAlpha, navigation.Close)
+    end)
 
     current.open(body)
+    VorloUtils.PopupFrame(page, setAlpha)
 end
 
 function navigation.Close()
     if not current then return end
     if current.close then current.close() end
     current = nil
+    VorloUtils.StopTween(page)
     page:SetActive(false)
     page:Destroy()
     LoadingDlg.I:Show()
