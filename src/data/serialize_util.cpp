@@ -14,6 +14,8 @@ void SerializeUtil::BinarySerialize(std::string_view filepath, const Value& rawO
 }
 
 std::string SerializeUtil::Serialize(const Value& o, int indent) {
+    constexpr int MAX_INDENT = 256;
+    if (indent > MAX_INDENT) Raise(ErrorKind::InvalidArgument, "cannot indent by {} spaces", indent);
     return Serialize(o, std::string(static_cast<std::size_t>(std::max(indent, 0)), ' '));
 }
 

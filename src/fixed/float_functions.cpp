@@ -35,12 +35,17 @@ constexpr std::array EXP_TABLE = {
     Float::New(22026, 4657948),
 };
 
-/// Sums `terms` terms, but at least the first. `next` makes a term from the one before and its index, from 1.
+// Terms that have not vanished by then never will, and summing billions of them would freeze the game.
+constexpr std::int32_t MAX_TERMS = 1'000'000;
+
+/// Sums `terms` terms, but at least the first. `next` makes a term from the one before and its index, from 1, by
+/// scaling it: after a zero there are only zeros.
 template <class Next>
 Float SumSeries(Float first, std::int64_t terms, Next next) {
     Float sum = first;
     Float term = first;
-    for (std::int32_t i = 1; i < terms; ++i) {
+    for (std::int32_t i = 1; i < terms && term != Float::zero; ++i) {
+        if (i == MAX_TERMS) Raise(ErrorKind::Overflow, "the series does not converge in {} terms", i);
         term = next(term, i);
         sum += term;
     }

@@ -153,7 +153,8 @@ engine::SceneObject& VorloUtils::CreateEmpty(std::string name, engine::Transform
 }
 
 VorloTransforms VorloUtils::CreatePath(int length, engine::Transform* parent) {
-    if (length < 0) Raise(ErrorKind::InvalidArgument, "a path cannot have {} points", length);
+    constexpr int MAX_POINTS = 10'000;
+    if (length < 0 || length > MAX_POINTS) Raise(ErrorKind::InvalidArgument, "a path cannot have {} points", length);
     engine::Transform& path = CreateEmpty("path", parent).GetTransform();
     VorloTransforms points;
     for (int i = 0; i < length; ++i) points.emplace_back(CreateEmpty(fmt::format("point{}", i), &path).GetTransform());

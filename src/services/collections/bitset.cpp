@@ -7,7 +7,7 @@
 namespace pyrrin {
 
 Bitset::Bitset(int maxBits) : maxBits_(maxBits) {
-    if (maxBits < 0) Raise(ErrorKind::InvalidArgument, "cannot make a set of {} bits", maxBits);
+    if (maxBits < 0 || maxBits > MAX_BITS) Raise(ErrorKind::InvalidArgument, "cannot make a set of {} bits", maxBits);
     words_.resize((maxBits_ + BIT_WIDTH - 1) / BIT_WIDTH);
 }
 

@@ -9,6 +9,7 @@ namespace pyrrin {
 class Bitset {
 public:
     static constexpr int BIT_WIDTH = 64;
+    static constexpr int MAX_BITS = 1 << 26;
 
     explicit Bitset(int maxBits);
 
