@@ -15,15 +15,17 @@ constexpr Vector3 GOAL{100, 50, 0};
 // Long enough that no tween ends while it is measured.
 constexpr float TIME = 10000;
 
-std::vector<Transform*> MakeObjects(int count) {
+// One run calls a body several times, so each call starts with a new scene.
+std::vector<Transform*> MakeScene(int count) {
+    ResetSingletons();
+    SceneObject::Create("driver").AddComponent<VorloRoot>();
     std::vector<Transform*> transforms;
     for (int i = 0; i < count; ++i) transforms.push_back(&SceneObject::Create("mover").GetTransform());
     return transforms;
 }
 
 void StartMoves(int count) {
-    SceneObject::Create("driver").AddComponent<VorloRoot>();
-    for (const Transform* transform : MakeObjects(count)) Vorlo::MoveTo(transform->Owner(), GOAL, TIME);
+    for (const Transform* transform : MakeScene(count)) Vorlo::MoveTo(transform->Owner(), GOAL, TIME);
     World::I().Step(FRAME);
 }
 
@@ -40,7 +42,7 @@ void BareLoop(benchmark::State& state) {
         float elapsed;
     };
     std::vector<Mover> movers;
-    for (Transform* transform : MakeObjects(MOVERS)) movers.push_back({transform, {}, GOAL, 0});
+    for (Transform* transform : MakeScene(MOVERS)) movers.push_back({transform, {}, GOAL, 0});
     for (auto _ : state) {
         for (Mover& mover : movers) {
             mover.elapsed += FRAME;
@@ -54,8 +56,7 @@ void BareLoop(benchmark::State& state) {
 Body LaunchAndFinish(int live) {
     return [live](benchmark::State& state) {
         constexpr int TOTAL = 100000;
-        SceneObject::Create("driver").AddComponent<VorloRoot>();
-        const std::vector<Transform*> transforms = MakeObjects(live);
+        const std::vector<Transform*> transforms = MakeScene(live);
         for (auto _ : state) {
             for (int done = 0; done < TOTAL; done += live) {
                 for (const Transform* transform : transforms) Vorlo::MoveTo(transform->Owner(), GOAL, 0);
