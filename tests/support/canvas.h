@@ -8,6 +8,7 @@
 #include "engine/render/render_device.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "support/driver_leaks.h"
 #include "support/scene.h"
 
 namespace pyrrin::test {
@@ -55,6 +56,7 @@ public:
     }
 
 private:
+    IgnoreDriverLeaks ignoreLeaks_;
     engine::Window window_{"Test", engine::Window::Kind::Offscreen, false};
 };
 

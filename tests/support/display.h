@@ -8,10 +8,7 @@
 #include <string>
 
 #include "base/error.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/driver_leaks.h"
 
 namespace pyrrin::test {
 
@@ -40,10 +37,7 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
 private:
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver and the desktop bus never free all they take, and are unloaded before a leak can be named.
-    __lsan::ScopedDisabler ignoreLeaks_;
-#endif
+    IgnoreDriverLeaks ignoreLeaks_;
     std::FILE* server_ = nullptr;
     int process_ = 0;
     std::optional<std::string> previous_;

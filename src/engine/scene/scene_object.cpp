@@ -238,6 +238,12 @@ void SceneObject::Unlink() {
     parent_ = nullptr;
 }
 
+SceneObject& SceneObject::RequireChild(std::string_view path) const {
+    SceneObject* child = FindChild(path);
+    if (!child) Raise(ErrorKind::NullValue, "{} has no child {}", Path(), path);
+    return *child;
+}
+
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     auto* object = const_cast<SceneObject*>(this);
     for (const std::string_view name : Split(path, "/", EmptyPieces::Drop)) {

@@ -73,6 +73,8 @@ public:
 
     /// Follows "A/B" downwards, active or not; ".." is the parent.
     SceneObject* FindChild(std::string_view path) const;
+    /// Raises NullValue, naming the object and the path, when there is none.
+    SceneObject& RequireChild(std::string_view path) const;
 
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;

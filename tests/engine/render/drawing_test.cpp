@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "support/canvas.h"
 #include "support/console.h"
+#include "support/driver_leaks.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
 
@@ -87,6 +88,7 @@ TEST(Drawing, ADamagedImageOrFontIsNamedAndGivesNothing) {
 }
 
 TEST(Application, RunsItsFramesAndSavesTheLast) {
+    [[maybe_unused]] const test::IgnoreDriverLeaks ignoreLeaks;
     const test::TempFolder folder;
     Screen::SetSize(90, 160);
     Application::I().Open({.headless = true, .frames = 3, .fixedStep = 0.5f, .screenshot = folder / "last.png"});

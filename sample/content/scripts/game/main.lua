@@ -10,6 +10,7 @@ function GameRoot:ctor(root)
     -- The loading screen's landscape stays as the backdrop.
     LoadingDlg.I:ShowProgressText(false)
 
+    GSoundMgr.I:Init(4)
     navigation.Start(root, home.Build(root))
     server.Connect(home.ShowServerStatus)
 

@@ -71,12 +71,13 @@ function ui.Label(parent, text, place, style)
     return label
 end
 
--- Its object is named after its text.
+-- Its object is named after its text. `onClick` may be nil.
 function ui.Button(parent, text, place, onClick)
     local face = ui.Panel(parent, text, place, ui.colors.raised)
     ui.Label(face.Owner, text, nil, {size = 30})
     local button = face.Owner:AddComponent(Button)
     button.targetGraphic = face
+    button.onClick:Add(function() GSoundMgr.I:PlaySound("sound_btn_touch") end)
     button.onClick:Add(onClick)
     return button
 end

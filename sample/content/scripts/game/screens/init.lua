@@ -11,4 +11,5 @@ return {
     "ranking",
     "carousel",
     "chat",
+    "shop",
 }
