@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
 #include "script/binder.h"
+#include "ui/widgets/layout_elements.h"
 
 namespace pyrrin {
 
@@ -27,6 +28,10 @@ void BindLayout(script::Binder& lua) {
     lua.Class<HorizontalLayoutGroup, LinearLayoutGroup>("HorizontalLayoutGroup");
     lua.Class<VerticalLayoutGroup, LinearLayoutGroup>("VerticalLayoutGroup");
     lua.Class<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
+
+    lua.Class<BoundLayoutElement, LayoutElement>("BoundLayoutElement");
+    lua.Class<RectLayoutElement, LayoutElement>("RectLayoutElement");
+    lua.Class<TraceLayoutGroup, Component>("TraceLayoutGroup");
 }
 
 }  // namespace pyrrin

@@ -21,6 +21,9 @@ void BindScreenFitting(script::Binder& lua) {
     lua.Class<WidgetMatchScreenWidth, Component>("WidgetMatchScreenWidth")
         .Method<&WidgetMatchScreenWidth::SetWidthToSreenWidth>("SetWidthToSreenWidth");
     lua.Class<SubCanvas, Component>("SubCanvas").Method<&SubCanvas::Match>("Match");
+    lua.Class<CutoutMatching, Component>("CutoutMatching")
+        .Method("Match", [](CutoutMatching&) { CutoutMatching::Match(); })
+        .Method("HasCutout", [](CutoutMatching&) { return CutoutMatching::HasCutout(); });
 }
 
 }  // namespace pyrrin

@@ -50,6 +50,7 @@ TEST(ScreenFittingBindings, AScriptFitsAPanelToTheVirtualScreen) {
         local panel = VirtualScreen.I.Owner:Child(0).RectTransform
         VirtualScreen.I:ShowInVirtualScreen(panel)
         near(panel.Size.x, 800, 0.01)
+        equal(panel.Owner:AddComponent(CutoutMatching):HasCutout(), false)
     )"));
 }
 

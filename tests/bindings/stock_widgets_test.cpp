@@ -1,6 +1,7 @@
 #include "script/engine_types.h"
 #include "support/pointer.h"
 #include "support/script.h"
+#include "ui/components.h"
 
 namespace pyrrin::test {
 namespace {
@@ -53,6 +54,22 @@ TEST(StockWidgetBindings, AScriptScrollsAndChooses) {
         dropdown.value = 7
         equal(dropdown.value, 1)
         raises("list", dropdown.Open, dropdown)
+    )"));
+}
+
+TEST(LayoutBindings, AScriptFitsAFrameAroundItsChildren) {
+    RegisterUiComponents();
+    EXPECT_TRUE(Script().Runs(R"(
+        local frame = SceneObject.CreateRect("frame")
+        local bound = frame:AddComponent(BoundLayoutElement)
+        bound.widthFitter, bound.padding = true, {left = 5, right = 15}
+        local child = SceneObject.CreateRect("child", frame)
+        child.Transform.SizeDelta = Vector2.new(200, 80)
+        child:AddComponent(RectLayoutElement)
+        child:AddComponent(TraceLayoutGroup)
+        Layout.RebuildNow(frame)
+        near(frame.Transform.Size.x, 220)
+        equal(Layout.PreferredSize(child, 1), 80)
     )"));
 }
 

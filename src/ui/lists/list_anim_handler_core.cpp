@@ -62,6 +62,8 @@ Motion ShortPop() {
 
 void Play(const Motion& motion, const Cells& cells, const Action& onStart, const Action& onFinish) {
     if (onStart) onStart();
+    // A rebuild that is still queued would move the cells after their places have been read.
+    if (!Layout::IsRebuilding()) Layout::Flush();
     TweenPtr last;
     for (std::size_t place = 0; place < cells.size(); ++place) {
         if (cells[place]) last = motion(*cells[place], static_cast<float>(place));

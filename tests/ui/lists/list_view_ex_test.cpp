@@ -136,5 +136,25 @@ TEST(ListEntrance, NewDataOrNoCellsNeverLeaveTheListLocked) {
     EXPECT_NEAR(FrontOf(list.GetItemByIndex(2), list), 50, 0.01);
 }
 
+TEST(ListEntrance, APendingLayoutDoesNotCutASlideShort) {
+    Ravelist& list = MakeRavelist(20);
+    list.SetCellAnimator([](Ravelist& self, const auto& cells) { ListAnimHandlerCore::EnterFormBottom(self, cells); },
+                         1);
+    list.RefillCells();
+    RunFor(0.01f, 0.01f);
+    EXPECT_GT(FrontOf(list.GetCell(1), list), 500);
+    RunFor(1, 0.1f);
+    EXPECT_NEAR(FrontOf(list.GetCell(1), list), 100, 0.01);
+}
+
+TEST(ListEntrance, NewChildrenOfAGroupSlideToThePlacesThatItGivesThem) {
+    RectTransform& column = MakeRect("column", {LIST_CELL, 2 * LIST_CELL}, &MakeCanvas());
+    auto& group = column.Owner().AddComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 2; ++i) MakeListCell().SetParent(&column.Owner(), Keep::Local);
+    ListAnimHandlerCore::EnterFromBottom2(column, nullptr, nullptr);
+    RunFor(1, 0.1f);
+    EXPECT_NEAR(FrontOf(column.Owner().Children()[1], group), 100, 0.01);
+}
+
 }  // namespace
 }  // namespace pyrrin::test
