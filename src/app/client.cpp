@@ -50,7 +50,7 @@ void StartClient(const ClientOptions& options) {
     }
     CommandLine::I().arguments = options.arguments;
     Properties::I().LoadFromCommandLine();
-    if (!options.publicKey.empty()) SecurityUtil::SetDefaultRsaPublicKey(options.publicKey);
+    SecurityUtil::SetDefaultRsaPublicKey(options.publicKey);
 
     engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
     RegisterAtlasComponents();

@@ -14,7 +14,7 @@ struct ClientOptions {
     std::string content;
     /// The persistent data folder; it is made if need be.
     std::string data;
-    /// The XML text of the key that verifies scripts. When it is empty, the build's own key holds, if there is one.
+    /// The XML text of the key that verifies scripts. Without one every check fails.
     std::string publicKey;
     /// By default Android for a zip and the desktop for a folder.
     std::optional<PlatformKind> platform;

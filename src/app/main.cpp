@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/built_in_key.h"
 #include "app/client.h"
 #include "base/file.h"
 #include "engine/app/screen.h"
@@ -28,7 +29,8 @@ void DeclareOptions(CLI::App& app, Invocation& to) {
         ->required()
         ->type_name("FOLDER|PACKAGE.zip");
     app.add_option("--data", to.client.data, "Where saves and patches are kept")->required()->type_name("FOLDER");
-    app.add_option("--public-key", to.publicKeyFile, "The key that verifies the scripts")->type_name("FILE");
+    app.add_option("--public-key", to.publicKeyFile, "Verifies the scripts, in place of a built-in key")
+        ->type_name("FILE");
     app.add_option_function<std::string>(
            "--platform", [&to, platforms](const std::string& name) { to.client.platform = platforms.at(name); },
            "By default android for a zip, else desktop")
@@ -49,7 +51,8 @@ void DeclareOptions(CLI::App& app, Invocation& to) {
 }
 
 void Run(Invocation& invocation) {
-    if (!invocation.publicKeyFile.empty()) invocation.client.publicKey = AsText(ReadFile(invocation.publicKeyFile));
+    const std::string& keyFile = invocation.publicKeyFile;
+    invocation.client.publicKey = keyFile.empty() ? BuiltInPublicKey() : AsText(ReadFile(keyFile));
     if (!invocation.size.empty()) {
         engine::Screen::SetSize(invocation.size[0], invocation.size[1]);
         invocation.client.run.keepsSize = true;

@@ -1,8 +1,18 @@
 #include "data/value.h"
 #include "log/log_mgr.h"
 #include "script/binder.h"
+#include "script/runtime/failure.h"
 
 namespace pyrrin {
+
+/// A script's exception is whatever `pcall` gave it.
+template <>
+struct script::Convert<TracedError> {
+    static constexpr Type TYPE = Convert<Value>::TYPE;
+
+    static TracedError Read(lua_State* lua, int index) { return ReadError(lua, index); }
+};
+
 namespace {
 
 using script::ClassRef;
@@ -37,14 +47,9 @@ void AddLevel(script::ClassBinder<LogMgr> log, std::string_view name) {
     log.Method(name, &WriteTagged<LEVEL, ClassRef>).Args("type, message, args");
 }
 
-/// A script's exception is whatever `pcall` gave it.
-Error AsError(const Value& exception) {
-    return {ErrorKind::Script, exception.ToString()};
-}
-
 template <class Type>
-void TaggedException(LogMgr& log, const Type& type, const Value& exception) {
-    log.Exception(LogTag{TagOf(type)}, AsError(exception));
+void TaggedException(LogMgr& log, const Type& type, const TracedError& exception) {
+    log.Exception(LogTag{TagOf(type)}, exception);
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void BindLog(script::Binder& lua) {
     AddLevel<LogLevel::INFO>(log, "Info");
     AddLevel<LogLevel::WARNING>(log, "Warning");
     AddLevel<LogLevel::ERROR>(log, "Error");
-    log.Method("Exception", [](LogMgr& self, const Value& exception) { self.Exception(AsError(exception)); })
+    log.Method("Exception", [](LogMgr& self, const TracedError& exception) { self.Exception(exception); })
         .Args("exception");
     log.Method("Exception", &TaggedException<Object>).Args("type, exception");
     log.Method("Exception", &TaggedException<ClassRef>).Args("type, exception");

@@ -38,8 +38,8 @@ void BindRandom(script::Binder& lua) {
         .Method("Select", [](RandomEx& self, std::span<const DbasePtr> records, Text key, int total) {
             return self.Select(records, key, total);
         }).Args("records, key, totalWeight")
-        .Method("Select", [](RandomEx& self, const OrderedMap<int, Value>& weights, bool sorted) {
-            return self.Select(weights, sorted);
+        .Method("Select", [](RandomEx& self, const std::optional<OrderedMap<int, Value>>& weights, bool sorted) {
+            return weights ? self.Select(*weights, sorted) : 0;
         }).Defaults(false).Args("weightsByKey, sorted")
         .Note("A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.")
         .Method<&RandomEx::SelectNFromM>("SelectNFromM").Args("m, n")

@@ -41,7 +41,7 @@ void ConsoleLogDevice::LogException(const LogSetting&, const std::exception& exc
     const auto* traced = dynamic_cast<const TracedError*>(&exception);
     if (!traced) return Console::LogException(exception);
     const std::string self = traced->thisInfo.empty() ? "" : "this:" + traced->thisInfo + "\n";
-    Console::LogError(fmt::format("{}\n{}Local Variables:\n{}\n{}\n{}", traced->what(), self, traced->localInfo,
+    Console::LogError(fmt::format("{}\n{}Local Variables:\n{}\n{}\n{}", traced->message, self, traced->localInfo,
                                   traced->stackTrace, InnerText(exception)));
 }
 

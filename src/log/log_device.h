@@ -12,12 +12,14 @@ class LogSetting;
 
 enum class LogLevel : int { ALL = 0, DEBUG = 1, INFO = 2, WARNING = 3, ERROR = 4, OFF = 255 };
 
-/// An error that was raised inside a script, with what the interpreter knew of the place.
+/// An error that was raised inside a script, with what the interpreter knew of the place. Its `what` is the
+/// message and the stack trace.
 class TracedError : public Error {
 public:
-    TracedError(const std::string& message, std::string trace)
-        : Error(ErrorKind::Script, message), stackTrace(std::move(trace)) {}
+    TracedError(std::string text, std::string trace)
+        : Error(ErrorKind::Script, text + "\n" + trace), message(std::move(text)), stackTrace(std::move(trace)) {}
 
+    std::string message;
     std::string stackTrace;
     std::string thisInfo;   ///< The object whose method failed.
     std::string localInfo;  ///< That method's local variables.

@@ -75,7 +75,7 @@ private:
         if (status == LUA_OK) return std::nullopt;
         if (status != LUA_YIELD) {
             lua_xmove(thread, lua, 1);
-            luaL_traceback(lua, thread, luaL_tolstring(lua, -1, nullptr), 0);
+            AddTracebackOf(lua, thread);
             lua_error(lua);
         }
         double seconds = 0;

@@ -55,6 +55,17 @@ TEST_F(Boot, OnlyAnAssemblySignedWithTheClientsKeyEverRuns) {
     EXPECT_THAT(Run().output, HasSubstr("the other game runs"));
 }
 
+TEST_F(Boot, ABuiltInKeyHoldsUnlessTheCommandLineGivesAnother) {
+    const std::string client = fmt::format(
+        BIN_FOLDER "/pyrrin-with-sample-key --content {} --data {} --headless --fixed-step 0.1 --frames {} 2>&1 ",
+        content, files / "data", FRAMES_TO_BOOT);
+    EXPECT_THAT(test::RunCommand(client).output, HasSubstr("visit 1"));
+
+    test::RunCommand(BIN_FOLDER "/pyrrin-pack keygen --out " + files / "keys");
+    EXPECT_THAT(test::RunCommand(client + "--public-key " + files / "keys/public.xml").output,
+                testing::AllOf(HasSubstr("Check cfg1/cfg1.bytes failed."), Not(HasSubstr("visit"))));
+}
+
 TEST_F(Boot, AScriptErrorShowsItsPlaceAndTheNextFrameRuns) {
     content = Pack("faulty",
                    {{"scripts/game/shop.lua", "\nreturn function() error('no gold') end"}, {"scripts/game/main.lua", R"(

@@ -50,5 +50,34 @@ TEST(ClockBindings, TheGameClockAnswersInTheServersZone) {
         assert(game:GetTimer(game:SetTimer("", 1, print))))"));
 }
 
+TEST(ClockBindings, CalendarQuestionsAreAskedOfNowOrOfATime) {
+    const FakeClock clock;  // Wednesday 2024-03-13, 12:00 UTC
+    EXPECT_TRUE(Script().Runs(R"(
+        DateMgr.Local = DateMgr.new(28800)
+        DateMgr.Game = DateMgr.Local
+        local game = DateMgr.Game
+        local function text(time) return game:GetTimeDesc(time, "MM-dd HH:mm:ss") end
+        local sunday = game:GetTime(DateTime.new(2024, 3, 17, 23, 59, 59))
+        equal(text(game:GetMonthStartTime()), "03-01 00:00:00")
+        equal(text(game:GetWeekStartTime()), "03-11 00:00:00")
+        equal(text(game:GetWeekStartTime(sunday + 1)), "03-18 00:00:00")
+        equal(text(game:GetDayStartTime(sunday)), "03-17 00:00:00")
+        equal(text(game:GetHourStartTime(sunday)), "03-17 23:00:00")
+        equal(text(game:GetTodayTime(5, 6, 7)), "03-13 05:06:07")
+        equal(game:GetDayOfWeek(), 3)
+        equal(game:GetDayOfWeek(sunday), 7)
+        equal(game:GetHourOfDay(sunday), 23)
+        equal(game:GetLocalDay(sunday) - game:GetLocalDay(), 4)
+        equal(game:GetLocalWeek(), 2828)
+        assert(game:IsSameWeek(game.Now, sunday) and not game:IsSameWeek(sunday, sunday + 1))
+
+        local now = game.Now
+        game:SetTimeScale(3, now - 10)
+        equal(game.Now, now + 20)
+        game:SetTimer("", 1, print)
+        game:DeleteTimers()
+        equal(game:GetExistedTimerCount(), 0))"));
+}
+
 }  // namespace
 }  // namespace pyrrin::test

@@ -12,6 +12,7 @@ TEST(FixedBindings, TheKindOfANumberPicksItsConversion) {
         equal((Float.zero + 123.456).internal_value, 129452998)
         equal((Float.zero + Kind.float(123.456)).internal_value, 129453000)
         equal(tostring(7 / -Float.New(2) * 3 % 4), "-2.5")
+        equal(Float.New(3) * Float.New(2) / Float.New(4) + Float.unit - Float.New(2), Float.New(0.5))
         assert(Float.New(2.5) > 2 and Float.New(2) >= 2 and Float.unit < Float.__E)
         equal(Float.Sin(Float.New(30)).internal_value, 0x7FFFB)
         equal(Float.Sin(Float.New(30), 1).internal_value, 0x860A6)

@@ -27,6 +27,33 @@ TEST(GameValueBindings, OutArgumentsComeBackAsExtraResults) {
     )"));
 }
 
+TEST(GameValueBindings, NumbersKeepTheirWidth) {
+    EXPECT_TRUE(test::Script().Runs(R"(
+        local bag, loot = Dbase.new(), Dbase.new()
+        loot:Set("gold", 0x7FFFFFFF)
+        Utils2.AddIntDbase(bag, loot)
+        Utils2.AddIntDbase(bag, nil)
+        equal(Utils2.CalcDbaseValue(bag), 0x7FFFFFFF)
+        Utils2.AddInt64Dbase(bag, loot)
+        equal(bag.gold, 0xFFFFFFFE)
+        Utils2.SetFragmentValue(bag, "gold", 8, 6, 0x1AB)
+        equal(bag.gold, 0xAB00FFFFFFFE)
+        equal(Utils2.GetFragmentValue(bag, "gold", 8, 6), 0xAB)
+
+        equal(Utils2.GetInt64Value(3, 1 << 40, 1 << 33), 384)
+        equal(Utils2.GetLongValue(2000000000, 3, 1), 6000000000)
+        equal(Utils2.GetIntValue(2000000000, 3, 1), 1705032704)
+        equal(MathBits.GetFieldIntValue(MathBits.SetFieldIntValue(0, 28, 4, 0x1F), 24, 8), 0xF0)
+        equal(MathBits.SetFieldLongValue(1, 63, 1, 1), math.mininteger + 1)
+        assert(Utils2.IsValidNumber("１2") and not Utils2.IsValidNumber("-2"))
+
+        local boost = Utils2.SpeedUpData.new("a", 0, 0)
+        boost.toTime, boost.speed = 1 << 40, 3
+        equal(Utils2.GetSpeedUpValue(0, 100, 10, {boost}).speed, 3)
+        equal(Utils2.GetSpeedUpValue(0, 5, 10, {boost}), nil)
+    )"));
+}
+
 TEST(GameValueBindings, PathsAreFoundOnLuaTablesAndGrids) {
     EXPECT_TRUE(test::Script().Runs(R"(
         local steps = PathFinder.FindPaths(0, 0, 1, 1, {{1, 0}, {1, 1}})
@@ -55,12 +82,17 @@ TEST(TextFormatBindings, PropertiesTablesAndFiltersWorkFromScripts) {
         tree:InsertNoSense("-")
         tree:InsertWord("ab")
         equal(tree:Filter("a-b"), "***")
+        assert(tree:Validate("ba") and tree:Validate(nil) and not tree:Validate("A-B"))
         WordFilter.I = WordFilter.new()
         WordFilter.I:LoadBanWords("坏蛋", nil)
         equal(WordFilter.I:FiltrateSensitiveWord("大坏蛋"), "大**")
+        WordFilter.I:LoadBanNameWords("gm")
+        assert(WordFilter.I:HasntSensitiveWord("GM") and not WordFilter.I:HasntGameBandWord("GM"))
         RegexFilter.I:UpdateRegexWords({"b.d"})
         equal(RegexFilter.I:FiltrateSensitiveWord("BAD"), "****")
         equal(RegexFilter.I:GetRegexWords()[0], "b.d")
+        RegexFilter.I:SetRegexOption(0)
+        assert(RegexFilter.I:HasntSensitiveWord("BAD") and not RegexFilter.I:HasntSensitiveWord("bad"))
     )"));
 }
 

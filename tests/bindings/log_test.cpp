@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "log/log_mgr.h"
 #include "support/console.h"
+#include "support/scene.h"
 #include "support/script.h"
 
 namespace pyrrin {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -25,13 +28,45 @@ TEST(LogBindings, MessagesFormatsAndTagsAreToldApart) {
                 ElementsAre("{0}", "(null)", "  7|0.3|1.5", "[Shop]no item 3", "[Dbase]{plain}"));
 }
 
-TEST(LogBindings, ACaughtErrorCanBeLogged) {
+TEST(LogBindings, EachLevelReachesItsChannel) {
     EXPECT_TRUE(test::Script().Runs(R"lua(
-        local _, problem = pcall(error, "sold out")
-        LogMgr.I:Exception(problem)
-        LogMgr.I:Exception(class("Shop"), problem)
+        LogMgr.I = LogMgr.I
+        LogMgr.I.GSetting.Level = LogLevel.DEBUG
+        LogMgr.I:Debug(Dbase, "{0} rows", 2)
+        LogMgr.I:Warning("{0} left", 1)
+        LogMgr.I:Error("{0} left", 0)
+        LogMgr.I:Exception(class("Shop"), setmetatable({}, {__tostring = function() return "closed" end}))
     )lua"));
-    EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("sold out"), HasSubstr("sold out")));
+    EXPECT_THAT(test::TakeMessages(Severity::Info), ElementsAre("[Dbase]2 rows"));
+    EXPECT_THAT(test::TakeWarnings(), ElementsAre("1 left"));
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("<color=red>0 left</color>"),
+                                                ContainsRegex("^closed\n.*stack traceback:.*test.lua:7")));
+}
+
+TEST(LogBindings, AnErrorShowsWhereItWasRaisedHoweverItGetsToTheLog) {
+    constexpr std::string_view SHOP = R"lua(
+        local Shop = class("Game.Shop")
+        function Shop:Buy(price, token) error("sold out") end
+        function buy() Shop.new():Buy(5, "secret") end
+    )lua";
+    const char* routes[] = {
+        "buy()",
+        "LogMgr.I:Exception(select(2, pcall(buy)))",
+        "xpcall(function() QuickSortX.SortX({1, 2}, buy, true) end, function(e) LogMgr.I:Exception(e) end)",
+        "local go = coroutine.wrap(pcall); go(function() coroutine.yield() buy() end); LogMgr.I:Exception(select(2, "
+        "go()))",
+        "ThreadUtil.New('', buy):Start()",
+    };
+    for (const char* route : routes) {
+        test::Script lua;
+        lua.domain.Compile(SHOP, "shop.lua").Call();
+        RunLoggingErrors([&] { lua.Run(route); });
+        test::Step(2);
+        EXPECT_THAT(test::TakeErrors(), ElementsAre(ContainsRegex(
+                                            "shop.lua:3: sold out\nthis:Game.Shop\nLocal Variables:\nprice: number 5\n"
+                                            "token: string\nstack traceback:.*shop.lua:4")))
+            << route;
+    }
 }
 
 }  // namespace

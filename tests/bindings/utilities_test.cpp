@@ -15,6 +15,8 @@ TEST(UtilityBindings, RandomPicksTakeTables) {
         equal(random:Select({}, 0), -1)
         equal(random:Select(nil, 0), -1)
         equal(random:Select({[7] = 0, [9] = 3}), 9)
+        equal(random:Select(nil), 0)
+        equal(random:Next(1) + random:Next(8, 7), 7)
         local heavy = Dbase.new()
         heavy:Set("w", 2)
         equal(random:Select({Dbase.new(), heavy}, "w", 0), 1)

@@ -122,6 +122,14 @@ int CloseCoroutine(lua_State* lua) {
     }
 }
 
+/// Wraps `xpcall`, so that an error which a script catches and then logs still knows where it was raised.
+int ProtectedCall(lua_State* lua) {
+    luaL_checkany(lua, 1);
+    lua_pushcfunction(lua, NoteFailure);
+    lua_insert(lua, 2);
+    return CallWrapped(lua);
+}
+
 int Print(lua_State* lua) {
     std::string line;
     try {
@@ -162,6 +170,9 @@ void OpenSandbox(lua_State* lua) {
         if (open == luaopen_coroutine) Wrap(lua, "close", CloseCoroutine);
         lua_pop(lua, 1);
     }
+    lua_getglobal(lua, "xpcall");
+    lua_pushcclosure(lua, ProtectedCall, 1);
+    lua_setglobal(lua, "pcall");
     lua_register(lua, "print", Print);
     lua_register(lua, "IsAlive", IsAlive);
     if (luaL_loadbufferx(lua, PRELUDE.data(), PRELUDE.size(), "=prelude", "t") != LUA_OK) lua_error(lua);

@@ -74,12 +74,6 @@ int RunEntry(lua_State* lua) {
     return 0;
 }
 
-int AddTraceback(lua_State* lua) {
-    const char* message = luaL_tolstring(lua, 1, nullptr);
-    if (ToView(lua, -1).find("\nstack traceback:") == std::string_view::npos) luaL_traceback(lua, lua, message, 1);
-    return 1;
-}
-
 std::string OriginOf(lua_State* lua, int index) {
     if (lua_isfunction(lua, index)) {
         lua_Debug source;
@@ -146,7 +140,7 @@ void State::Enter(stack::Step body) {
     lua_pushcfunction(lua_, RunEntry);
     lua_pushlightuserdata(lua_, &entry);
     if (lua_pcall(lua_, 1, 0, top + 1) != LUA_OK) {
-        Raise(ErrorKind::Script, "{}", lua_type(lua_, -1) == LUA_TSTRING ? ToView(lua_, -1) : "unknown error");
+        RaiseTraced(lua_, lua_type(lua_, -1) == LUA_TSTRING ? ToView(lua_, -1) : "unknown error");
     }
     if (entry.failure) std::rethrow_exception(entry.failure);
 }

@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "data/value.h"
+#include "script/runtime/failure.h"
 #include "script/stack.h"
 #include "script/surface.h"
 
@@ -51,6 +52,7 @@ public:
     int nativeDepth = 0;
     /// Set while the arguments of a callback are pushed. The flag is made when one of them is only lent.
     std::shared_ptr<bool>* loan = nullptr;
+    FailureSite lastFailure;
     /// Registry keys, 0 until made.
     int identities = 0;
     std::vector<int> metatables;

@@ -7,12 +7,20 @@
 namespace pyrrin {
 namespace {
 
+// 128 KiB of flags, of which 50,000 words set one in twenty.
+constexpr int PAIR_HASH_BITS = 20;
+
 bool IsChinese(char16_t unit) {
     return unit >= 0x4E00 && unit <= 0x9FA5;
 }
 
 char16_t FoldCase(char16_t unit) {
-    return IsUpper(unit) ? static_cast<char16_t>(ToLower(unit)) : unit;
+    return !IsChinese(unit) && IsUpper(unit) ? static_cast<char16_t>(ToLower(unit)) : unit;
+}
+
+std::size_t HashOfPair(char16_t first, char16_t second) {
+    constexpr std::uint32_t GOLDEN_RATIO = 0x9E3779B1;
+    return (std::uint32_t{first} << 16 | second) * GOLDEN_RATIO >> (32 - PAIR_HASH_BITS);
 }
 
 // Halves without branching on the keys, which a processor cannot predict.
@@ -54,12 +62,21 @@ const FNode* FTreeHelper::BinarySearch(char16_t key, const std::vector<FNode>& c
     return place < childs.size() && childs[place].key == key ? &childs[place] : nullptr;
 }
 
+FTree::FTree() : openingPairs_(std::size_t{1} << PAIR_HASH_BITS) {}
+
 void FTree::InsertWord(std::string_view word) {
+    std::u16string units = ToUtf16(word);
+    std::erase_if(units, [this](char16_t unit) { return noSenseChars_[unit]; });
+    if (units.empty()) return;
+
     FNode* node = &root_;
-    for (const char16_t unit : ToUtf16(word)) {
-        if (!noSenseChars_[unit]) node = &node->InsertChild(unit);
+    for (const char16_t unit : units) node = &node->InsertChild(unit);
+    node->terminated = true;
+    if (units.size() == 1) {
+        oneUnitWords_.set(units[0]);
+    } else {
+        openingPairs_[HashOfPair(units[0], units[1])] = true;
     }
-    if (node != &root_) node->terminated = true;
 }
 
 FTree::Text FTree::Filter(const Text& text) const {
@@ -81,8 +98,17 @@ bool FTree::IsSkipped(char16_t unit, Skip skip) const {
     return (skip != Skip::Nothing && noSenseChars_[unit]) || (skip == Skip::NoSenseAndNonChinese && !IsChinese(unit));
 }
 
+bool FTree::MayStartWord(std::u16string_view text, Skip skip) const {
+    const char16_t first = FoldCase(text.front());
+    if (oneUnitWords_[first]) return true;
+    for (const char16_t second : text.substr(1)) {
+        if (!IsSkipped(second, skip)) return openingPairs_[HashOfPair(first, FoldCase(second))];
+    }
+    return false;
+}
+
 std::size_t FTree::MatchLength(std::u16string_view text, Skip skip) const {
-    if (IsSkipped(text.front(), skip)) return 0;
+    if (IsSkipped(text.front(), skip) || !MayStartWord(text, skip)) return 0;
     std::size_t length = 0;
     const FNode* node = &root_;
     for (std::size_t i = 0; i < text.size() && node; ++i) {

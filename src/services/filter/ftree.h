@@ -35,6 +35,8 @@ class FTree {
 public:
     using Text = std::optional<std::string>;
 
+    FTree();
+
     /// A character that does not hide a word when it is put inside it.
     void InsertNoSense(char16_t unit) { noSenseChars_.set(unit); }
     void InsertWord(std::string_view word);
@@ -49,6 +51,8 @@ private:
     enum class Skip { Nothing, NoSense, NoSenseAndNonChinese };
 
     bool IsSkipped(char16_t unit, Skip skip) const;
+    /// False when no banned word starts as `text` does. Its first unit is not skipped.
+    bool MayStartWord(std::u16string_view text, Skip skip) const;
     /// The length of the longest banned word that `text` starts with, or 0.
     std::size_t MatchLength(std::u16string_view text, Skip skip) const;
     bool ContainsWord(std::u16string_view text, Skip skip) const;
@@ -57,6 +61,10 @@ private:
 
     FNode root_{0};
     std::bitset<0x10000> noSenseChars_;
+    // In a large list nearly every common character starts some word, but few pairs of characters do. These two turn
+    // most positions of a text away before the trie is searched.
+    std::bitset<0x10000> oneUnitWords_;
+    std::vector<bool> openingPairs_;  ///< By the hash of a word's first two units.
 };
 
 }  // namespace pyrrin

@@ -21,6 +21,7 @@ TEST(WordFilter, MasksTheLongestWordThroughNoise) {
         {"ABC", "", "ABC abc", "ABC abc"},
         {"你好", "", "你a好", "***"},
         {"ab\nbcd", "-", "a-bcd", "***cd"},
+        {"b\n坏\néa", "-", "aB坏 É-A é", "a** *** é"},
         {"😀", "", "a😀砚池听松", "a******"},
     };
     for (const auto& [words, noSense, text, masked] : cases) {
