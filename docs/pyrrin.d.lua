@@ -25,6 +25,143 @@ Alignment = {
     LowerRight = 8,
 }
 
+---@class AmountRegulator: Component
+---@field EnablePress boolean
+---@field MaxValue integer
+---@field MinValue integer
+---@field ShowMaxButton boolean
+---@field ShowWithMax boolean
+---@field Value integer
+---@field onValueChanged (fun(arg1: integer))|nil
+AmountRegulator = {}
+
+function AmountRegulator:AddAmount() end
+
+---@param arg1 integer
+---@return integer
+function AmountRegulator:ClampValue(arg1) end
+
+function AmountRegulator:OnClickAddBtn() end
+
+function AmountRegulator:OnClickMaxBtn() end
+
+function AmountRegulator:OnClickSubBtn() end
+
+function AmountRegulator:OnPressAddBtn() end
+
+function AmountRegulator:OnPressAddCancel() end
+
+function AmountRegulator:OnPressSubBtn() end
+
+function AmountRegulator:OnPressSubCancel() end
+
+function AmountRegulator:Refresh() end
+
+---@param initial integer
+---@param maximum integer
+---@param minimum integer
+---@param showWithMax boolean
+function AmountRegulator:SetData(initial, maximum, minimum, showWithMax) end
+
+---@param arg1 integer
+function AmountRegulator:SetValue(arg1) end
+
+function AmountRegulator:SubAmount() end
+
+---@class AnimCenter
+---@field I AnimCenter
+AnimCenter = {}
+
+---@return AnimCenter
+function AnimCenter.new() end
+
+---@param key string
+---@param clip AnimClip|nil
+function AnimCenter:Add(key, clip) end
+
+function AnimCenter:Dispose() end
+
+---@param key string
+---@return AnimClip
+function AnimCenter:Get(key) end
+
+---@class AnimClip
+---@field AnimWrapMode AnimWrapMode
+---@field FrameCount integer
+---@field FramesPerSecond number
+---@field Root string|nil
+---@field Sprites List
+---@field SubPaths List
+AnimClip = {}
+
+---@return AnimClip
+function AnimClip.new() end
+
+---@param clip AnimClip
+---@return AnimClip
+function AnimClip.NewOrCopy(clip) end
+
+---@class AnimControl: Component
+---@field currAnim AnimControl.Anim
+AnimControl = {}
+
+function AnimControl:DestoryAnim() end
+
+---@param clip string
+---@param wrapMode AnimWrapMode
+function AnimControl:Play(clip, wrapMode) end
+
+---@param clip string
+---@param times integer
+---@param lastFrameCallback (fun())|nil
+function AnimControl:Play(clip, times, lastFrameCallback) end
+
+---@param atlas USpriteAtlas|nil
+---@param clip string
+---@param wrapMode AnimWrapMode
+function AnimControl:Play(atlas, clip, wrapMode) end
+
+---@param atlas USpriteAtlas|nil
+---@param clip string
+---@param times integer
+---@param lastFrameCallback (fun())|nil
+function AnimControl:Play(atlas, clip, times, lastFrameCallback) end
+
+---@param clip AnimClip|nil
+---@param wrapMode AnimWrapMode
+function AnimControl:Play(clip, wrapMode) end
+
+---@param clip AnimClip|nil
+---@param times integer
+---@param lastFrameCallback (fun())|nil
+function AnimControl:Play(clip, times, lastFrameCallback) end
+
+---@param atlas USpriteAtlas|nil
+---@param clip AnimClip|nil
+---@param wrapMode AnimWrapMode
+function AnimControl:Play(atlas, clip, wrapMode) end
+
+---@param atlas USpriteAtlas|nil
+---@param clip AnimClip|nil
+---@param times integer
+---@param lastFrameCallback (fun())|nil
+function AnimControl:Play(atlas, clip, times, lastFrameCallback) end
+
+---@class AnimControl.Anim
+AnimControl.Anim = {}
+
+function AnimControl.Anim:Dispose() end
+
+function AnimControl.Anim:Replay() end
+
+---@enum AnimWrapMode
+AnimWrapMode = {
+    Default = 0,
+    Normal = 1,
+    Loop = 2,
+    PingPong = 3,
+}
+
 ---@class Animator: Component
 ---@field NormalizedTime number
 ---@field speed number
@@ -58,9 +195,38 @@ Asset = {}
 ---@class AssetPath
 AssetPath = {}
 
----@param arg1 string
+---@param path1 string
+---@param path2 string
 ---@return string
-function AssetPath.GetFileNameWithoutExtension(arg1) end
+function AssetPath.Combine(path1, path2) end
+
+---@param bundleName string
+---@return string
+function AssetPath.GetBundleHash(bundleName) end
+
+---@param isSpriteAtlas boolean
+---@param assetPath string
+---@return string
+function AssetPath.GetBundleName(isSpriteAtlas, assetPath) end
+
+---@param path string|nil
+---@return string|nil
+function AssetPath.GetDirectoryName(path) end
+
+---@param path string|nil
+---@return string|nil
+function AssetPath.GetExtension(path) end
+
+---@param path string|nil
+---@return string|nil
+function AssetPath.GetFileName(path) end
+
+---@param path string|nil
+---@return string|nil
+function AssetPath.GetFileNameWithoutExtension(path) end
+
+---@param hashes Dbase|nil
+function AssetPath.SetBundleHashes(hashes) end
 
 ---@class AsyncOperation
 ---@field IsDone boolean
@@ -89,6 +255,23 @@ function AudioSource:Resume() end
 
 function AudioSource:Stop() end
 
+---@class BirdMove: Component
+---@field FlyDistance number
+---@field StartLocation Vector3
+---@field TranslateSpeed number
+---@field direction any
+BirdMove = {}
+
+---@enum BirdMove.Direction
+BirdMove.Direction = {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+    CurveLeftUp = 4,
+    CurveRightUp = 5,
+}
+
 ---@class BitOperation
 BitOperation = {}
 
@@ -102,6 +285,15 @@ function BitOperation.new(bitLenth, bits, seed) end
 ---@return boolean
 function BitOperation:CheckBit(arg1) end
 
+---@class BlankDeviceUniqueIdentifier
+---@field DeviceUniqueIdentifier string
+BlankDeviceUniqueIdentifier = {}
+
+---@param groupId string|nil
+---@param groupKey string|nil
+---@return boolean
+function BlankDeviceUniqueIdentifier.JoinQQGroup(groupId, groupKey) end
+
 ---@class BoneDataAtlas: Component
 ---@field datas any
 BoneDataAtlas = {}
@@ -114,16 +306,61 @@ function BoneDataAtlas:GetBoneData(arg1) end
 ---@field size Vector2
 BoxCollider2D = {}
 
+---@class BreathingEffect: Component
+---@field MaxScale number
+---@field MinScale number
+---@field ToMaxSpeed number
+---@field ToMinSpeed number
+BreathingEffect = {}
+
 ---@class Button: Selectable
 ---@field onClick Event
 Button = {}
+
+---@param arg1 (fun())|nil
+function Button:BindButtonCallback(arg1) end
+
+function Button:OnTextButtonEffect() end
+
+---@param arg1 string
+function Button:SetButtonChildsText(arg1) end
+
+---@param arg1 string
+function Button:SetButtonText(arg1) end
+
+---@param arg1 string
+function Button:SetButtonText2(arg1) end
+
+function Button:SetImageBlack() end
+
+function Button:SetImageGray() end
+
+function Button:SetImageRaw() end
+
+---@class ButtonGroup: Component
+---@field Actived any
+---@field Deactived any
+ButtonGroup = {}
+
+---@param enabled boolean
+function ButtonGroup:SetEnabled(enabled) end
+
+---@class BytesUtil
+BytesUtil = {}
+
+---@param path string|nil
+---@param bytes string
+---@return string
+function BytesUtil.EscapeBom(path, bytes) end
 
 ---@class Camera: Component
 ---@field backgroundColor Color
 ---@field clears boolean
 ---@field depth number
+---@field fieldOfView number
 ---@field orthographicSize number
 ---@field seesWorld boolean
+---@field viewport Rect
 Camera = {}
 
 ---@param arg1 Vector2
@@ -133,6 +370,74 @@ function Camera:ScreenToWorldPoint(arg1) end
 ---@param arg1 Vector3
 ---@return Vector2
 function Camera:WorldToScreenPoint(arg1) end
+
+---@class CameraMovable
+---@field HH number
+---@field HW number
+---@field isDragInertiaEnable boolean
+CameraMovable = {}
+
+---@param camera Camera
+---@param isCenterModeOfCamera boolean
+---@return CameraMovable
+function CameraMovable.new(camera, isCenterModeOfCamera) end
+
+function CameraMovable:Adaptation() end
+
+---@param position Vector3
+---@return Vector3
+function CameraMovable:CheckCameraPosition(position) end
+
+---@param pixels Vector2
+---@return Vector2
+function CameraMovable:ConvertScreenDisplacementToWorld(pixels) end
+
+function CameraMovable:DisposeCameraMotion() end
+
+---@return number
+function CameraMovable:GetStaticSpeed() end
+
+function CameraMovable:InitCameraMotion() end
+
+---@return boolean
+function CameraMovable:IsDraging() end
+
+---@param event PointerEventData
+function CameraMovable:OnClickDragCamera(event) end
+
+---@param event PointerEventData
+function CameraMovable:OnDragCamera(event) end
+
+---@param event PointerEventData
+function CameraMovable:OnEndDragCamera(event) end
+
+---@param event PointerEventData
+function CameraMovable:OnStartDragCamera(event) end
+
+---@param target Vector2
+---@param followed? boolean
+function CameraMovable:SetCameraPosition(target, followed) end
+
+---@param corner Vector2
+---@param width number
+---@param height number
+function CameraMovable:SetMapRect(corner, width, height) end
+
+---@param corner Vector2
+---@param size Vector2
+function CameraMovable:SetMapRect(corner, size) end
+
+---@return boolean
+function CameraMovable:TryToStopDragCamera() end
+
+---@class CameraOfMap: Component
+CameraOfMap = {}
+
+---@param rect Rect
+function CameraOfMap:SetMapRect(rect) end
+
+---@param position Vector2
+function CameraOfMap:SetPosition(position) end
 
 ---@class Canvas: Component
 ---@field overrideSorting boolean
@@ -154,6 +459,180 @@ function Canvas.ScreenToLocalPoint(arg1, arg2, arg3) end
 ---@field interactable boolean
 CanvasGroup = {}
 
+---@class Carrowel: Component
+---@field cellWidth number
+---@field curCenterItem CarrowelItem
+---@field defaultDepth boolean
+---@field depthCurve Curve
+---@field depthFactor integer
+---@field factor number
+---@field lerpDuration number
+---@field listCarrowelItems any
+---@field onEnterCenter Event
+---@field onLeaveCenter Event
+---@field positionCurve Curve
+---@field scaleCurve Curve
+---@field startCenterIndex integer
+---@field yFixedPositionValue number
+Carrowel = {}
+
+function Carrowel:DisableLerpTween() end
+
+function Carrowel:Init() end
+
+---@param list (CarrowelItem|nil)[]|List
+---@param positionCurve Curve|nil
+---@param scaleCurve Curve|nil
+function Carrowel:Init(list, positionCurve, scaleCurve) end
+
+---@param list (CarrowelItem|nil)[]|List
+---@param startIndex integer
+---@param positionCurve Curve|nil
+---@param scaleCurve Curve|nil
+function Carrowel:Init(list, startIndex, positionCurve, scaleCurve) end
+
+function Carrowel:OnBtnLeftClick() end
+
+function Carrowel:OnBtnRightClick() end
+
+function Carrowel:OnDragCarrowelEnd() end
+
+---@param delta Vector2
+function Carrowel:OnDragCarrowelMove(delta) end
+
+---@param selectItem CarrowelItem
+function Carrowel:SetHorizontalTargetItemIndex(selectItem) end
+
+---@param fValue number
+function Carrowel:UpdateCarrowel(fValue) end
+
+---@class CarrowelItem: Component
+---@field CenterOffSet number
+---@field CurveOffSetIndex integer
+---@field IsCenter boolean
+---@field ItemImage any
+---@field OnSetSelectStateEvent Event
+---@field RealIndex integer
+---@field ScrollView any
+CarrowelItem = {}
+
+---@param scrollView Carrowel|nil
+---@param itemImage Image|nil
+function CarrowelItem:Init(scrollView, itemImage) end
+
+function CarrowelItem:OnClickCarrowelItem() end
+
+---@param depthCurveValue number
+---@param depthFactor integer
+---@param itemCount number
+function CarrowelItem:SetItemDepth(depthCurveValue, depthFactor, itemCount) end
+
+---@param isCenter boolean
+function CarrowelItem:SetSelectState(isCenter) end
+
+---@param x number
+---@param y number
+---@param scale number
+function CarrowelItem:UpdateScrollViewItems(x, y, scale) end
+
+---@class ChannelSdk
+---@field InitResult ChannelSdkResult
+---@field IsChannelHasExitDialog boolean
+---@field OnCallback (fun(arg1: string, arg2: string))|nil
+ChannelSdk = {}
+
+---@param arg1 integer
+function ChannelSdk.CallFunction(arg1) end
+
+---@param arg1 ShareInfo
+function ChannelSdk.CallSDKShare(arg1) end
+
+---@param arg1 GameRoleInfo
+function ChannelSdk.CreateRole(arg1) end
+
+---@param arg1 GameRoleInfo
+function ChannelSdk.EnterGame(arg1) end
+
+---@return boolean
+function ChannelSdk.EnterUserCenter() end
+
+---@param arg1 GameRoleInfo
+function ChannelSdk.EnterYunKeFuCenter(arg1) end
+
+---@return string
+function ChannelSdk.GetChannelName() end
+
+---@return integer
+function ChannelSdk.GetChannelType() end
+
+---@return string
+function ChannelSdk.GetChannelVersion() end
+
+---@param arg1 string
+---@return string
+function ChannelSdk.GetConfigValue(arg1) end
+
+---@return string
+function ChannelSdk.GetDeviceId() end
+
+---@return string
+function ChannelSdk.GetOaid() end
+
+---@return string
+function ChannelSdk.GetParentChannelType() end
+
+---@return string
+function ChannelSdk.GetUserId() end
+
+---@return boolean
+function ChannelSdk.HideToolBar() end
+
+function ChannelSdk.Init() end
+
+function ChannelSdk.InitSdk() end
+
+---@param arg1 integer
+---@return boolean
+function ChannelSdk.IsFunctionSupported(arg1) end
+
+---@return boolean
+function ChannelSdk.IsGlobalSdkType() end
+
+function ChannelSdk.Login() end
+
+function ChannelSdk.Logout() end
+
+---@param arg1 OrderInfo
+---@param arg2 GameRoleInfo
+function ChannelSdk.Pay(arg1, arg2) end
+
+function ChannelSdk.Quit() end
+
+function ChannelSdk.QuitApplication() end
+
+---@return string
+function ChannelSdk.SDKVersion() end
+
+function ChannelSdk.ShowPrivacy() end
+
+---@param arg1 integer
+---@return boolean
+function ChannelSdk.ShowToolBar(arg1) end
+
+---@param arg1 GameRoleInfo
+function ChannelSdk.UpdateRole(arg1) end
+
+---@class ChannelSdkResult
+---@field Error string|nil
+---@field IsInitFinished boolean
+---@field IsInitSuccess boolean
+---@field IsPrivacyAgreed boolean
+---@field IsPrivacyGot boolean
+ChannelSdkResult = {}
+
+---@return ChannelSdkResult
+function ChannelSdkResult.new() end
+
 ---@class CircleCollider2D: Collider2D
 ---@field radius number
 CircleCollider2D = {}
@@ -161,6 +640,12 @@ CircleCollider2D = {}
 ---What the name of a native class stands for.
 ---@class Class
 Class = {}
+
+---@class ClipboardManager
+ClipboardManager = {}
+
+---@param arg1 string
+function ClipboardManager.CopyToClipboard(arg1) end
 
 ---@class Collider2D: Component
 ---@field offset Vector2
@@ -193,6 +678,10 @@ function Color.Lerp(from, to, t) end
 ---@param alpha number
 ---@return Color
 function Color:WithAlpha(alpha) end
+
+---@class CombatAnimEvent: Component
+---@field OnStartCombatEvent (fun())|nil
+CombatAnimEvent = {}
 
 ---@class Component: Entity
 ---@field Enabled boolean
@@ -238,6 +727,15 @@ function Component:GetComponentsInChildren(class, includeInactive) end
 ---@return boolean
 function Component:IsRoutineRunning(id) end
 
+---@param arg1 boolean
+function Component:SetActive2(arg1) end
+
+---@param arg1 boolean
+function Component:SetActiveEx(arg1) end
+
+---@param arg1 string
+function Component:SetPageText(arg1) end
+
 ---@param routine function
 ---@return RoutineId
 function Component:StartRoutine(routine) end
@@ -246,6 +744,69 @@ function Component:StopAllRoutines() end
 
 ---@param id RoutineId
 function Component:StopRoutine(id) end
+
+---@class CompressUtil
+CompressUtil = {}
+
+---@param data string
+---@return string
+function CompressUtil.ArchiveGZipCompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.ArchiveGZipCompress(data, offset, count) end
+
+---@param data string
+---@return string
+function CompressUtil.ArchiveGZipDecompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.ArchiveGZipDecompress(data, offset, count) end
+
+---@param data string
+---@return string
+function CompressUtil.DeflateCompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.DeflateCompress(data, offset, count) end
+
+---@param data string
+---@return string
+function CompressUtil.DeflateDecompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.DeflateDecompress(data, offset, count) end
+
+---@param data string
+---@return string
+function CompressUtil.GZipCompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.GZipCompress(data, offset, count) end
+
+---@param data string
+---@return string
+function CompressUtil.GZipDecompress(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function CompressUtil.GZipDecompress(data, offset, count) end
 
 ---@class ContentSizeFitter: Component
 ---@field horizontalFit any
@@ -297,6 +858,442 @@ function Curve:Evaluate(time) end
 CurveWrap = {
     Clamp = 0,
     Loop = 1,
+}
+
+---@class CyclicScroll: Component
+---@field Duration number
+---@field EndValue number
+---@field IsMovable boolean
+---@field StartValue number
+---@field Vertical boolean
+CyclicScroll = {}
+
+function CyclicScroll:AdjustValue() end
+
+---@param startValue number
+---@param endValue number
+---@param duration number
+---@param vertical boolean
+function CyclicScroll:SetData(startValue, endValue, duration, vertical) end
+
+---@param duration number
+function CyclicScroll:SetTime(duration) end
+
+---A time is seconds since 1970-01-01 UTC. Weeks start on Monday.
+---@class DateMgr: TimerMgr
+---@field Game DateMgr
+---@field Local DateMgr
+---@field ONE_DAY integer
+---@field ONE_HOUR integer
+---@field ONE_MIN integer
+---@field ONE_SEC integer
+---@field ONE_WEEK integer
+---@field Now integer
+---@field OnShiftTimeChanged Event
+---@field ShiftTimeValue integer
+---@field StartTimeOfSetScale integer
+---@field TimeScale integer
+---@field ZoneOffset integer
+---@field ZoneOffsetMS integer
+DateMgr = {}
+
+---@param zoneOffset integer
+---@return DateMgr
+function DateMgr.new(zoneOffset) end
+
+---@param at integer
+---@return integer
+function DateMgr.FromGameToLocal(at) end
+
+---@param at DateTime
+---@return DateTime
+function DateMgr.FromGameToLocal(at) end
+
+---@param at integer
+---@return integer
+function DateMgr.FromLocalToGame(at) end
+
+---@param at DateTime
+---@return DateTime
+function DateMgr.FromLocalToGame(at) end
+
+---@param interval integer
+---@param unit integer
+---@param refTime integer
+---@return integer
+function DateMgr:CalcDuration(interval, unit, refTime) end
+
+---@param interval integer
+---@param unit integer
+---@param refTime integer
+---@return integer
+function DateMgr:CalcFloorTime(interval, unit, refTime) end
+
+---@param target DateMgr
+---@param at integer
+---@return integer
+function DateMgr:ConvertLocalZone(target, at) end
+
+---@param target DateMgr
+---@param at DateTime
+---@return DateTime
+function DateMgr:ConvertLocalZone(target, at) end
+
+---@param text string
+---@param pattern string
+---@return DateTime
+function DateMgr:GetDate(text, pattern) end
+
+---@return DateTime
+function DateMgr:GetDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetDate(date) end
+
+---@return integer
+function DateMgr:GetDayOfWeek() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetDayOfWeek(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetDayOfWeek(date) end
+
+---@return DateTime
+function DateMgr:GetDayStartDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetDayStartDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetDayStartDate(date) end
+
+---@return integer
+function DateMgr:GetDayStartTime() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetDayStartTime(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetDayStartTime(date) end
+
+---@return integer
+function DateMgr:GetHourOfDay() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetHourOfDay(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetHourOfDay(date) end
+
+---@return DateTime
+function DateMgr:GetHourStartDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetHourStartDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetHourStartDate(date) end
+
+---@return integer
+function DateMgr:GetHourStartTime() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetHourStartTime(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetHourStartTime(date) end
+
+---@return integer
+function DateMgr:GetLocalDay() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetLocalDay(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetLocalDay(date) end
+
+---@param days integer
+---@return integer
+function DateMgr:GetLocalTimeByDay(days) end
+
+---@param weeks integer
+---@return integer
+function DateMgr:GetLocalTimeByWeek(weeks) end
+
+---@return integer
+function DateMgr:GetLocalWeek() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetLocalWeek(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetLocalWeek(date) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetMicroSecond(date) end
+
+---@return DateTime
+function DateMgr:GetMonthStartDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetMonthStartDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetMonthStartDate(date) end
+
+---@return integer
+function DateMgr:GetMonthStartTime() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetMonthStartTime(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetMonthStartTime(date) end
+
+---@return integer
+function DateMgr:GetRemainTimeOfToday() end
+
+---@return integer
+function DateMgr:GetTime() end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetTime(date) end
+
+---@param text string
+---@param pattern string
+---@return integer
+function DateMgr:GetTime(text, pattern) end
+
+---@param pattern string
+---@return string
+function DateMgr:GetTimeDesc(pattern) end
+
+---@param at integer
+---@param pattern string
+---@return string
+function DateMgr:GetTimeDesc(at, pattern) end
+
+---@param at DateTime
+---@param pattern string
+---@return string
+function DateMgr:GetTimeDesc(at, pattern) end
+
+---@param hour integer
+---@param minute integer
+---@param second integer
+---@return integer
+function DateMgr:GetTodayTime(hour, minute, second) end
+
+---@return DateTime
+function DateMgr:GetWeekStartDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetWeekStartDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetWeekStartDate(date) end
+
+---@return integer
+function DateMgr:GetWeekStartTime() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetWeekStartTime(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetWeekStartTime(date) end
+
+---@return DateTime
+function DateMgr:GetYearStartDate() end
+
+---@param time integer
+---@return DateTime
+function DateMgr:GetYearStartDate(time) end
+
+---@param date DateTime
+---@return DateTime
+function DateMgr:GetYearStartDate(date) end
+
+---@return integer
+function DateMgr:GetYearStartTime() end
+
+---@param time integer
+---@return integer
+function DateMgr:GetYearStartTime(time) end
+
+---@param date DateTime
+---@return integer
+function DateMgr:GetYearStartTime(date) end
+
+---@param start integer
+---@param period integer
+---@return boolean
+function DateMgr:IsDuringPeriod(start, period) end
+
+---@param time integer
+---@return boolean
+function DateMgr:IsSameDay(time) end
+
+---@param a integer
+---@param b integer
+---@return boolean
+function DateMgr:IsSameDay(a, b) end
+
+---@param a DateTime
+---@param b DateTime
+---@return boolean
+function DateMgr:IsSameDay(a, b) end
+
+---@param a integer
+---@param b integer
+---@return boolean
+function DateMgr:IsSameHalfDay(a, b) end
+
+---@param a DateTime
+---@param b DateTime
+---@return boolean
+function DateMgr:IsSameHalfDay(a, b) end
+
+---@param a integer
+---@param b integer
+---@return boolean
+function DateMgr:IsSameMonth(a, b) end
+
+---@param a DateTime
+---@param b DateTime
+---@return boolean
+function DateMgr:IsSameMonth(a, b) end
+
+---@param a integer
+---@param b integer
+---@param boundary integer
+---@return boolean
+function DateMgr:IsSameSectionByDay(a, b, boundary) end
+
+---@param a DateTime
+---@param b DateTime
+---@param boundary integer
+---@return boolean
+function DateMgr:IsSameSectionByDay(a, b, boundary) end
+
+---@param a integer
+---@param b integer
+---@return boolean
+function DateMgr:IsSameWeek(a, b) end
+
+---@param a DateTime
+---@param b DateTime
+---@return boolean
+function DateMgr:IsSameWeek(a, b) end
+
+---@param a integer
+---@param b integer
+---@return boolean
+function DateMgr:IsSameYear(a, b) end
+
+---@param a DateTime
+---@param b DateTime
+---@return boolean
+function DateMgr:IsSameYear(a, b) end
+
+---@param seconds integer
+function DateMgr:SetShiftTimeValue(seconds) end
+
+---@param scale integer
+---@param startTime integer
+function DateMgr:SetTimeScale(scale, startTime) end
+
+---@class DateMgr.TimeUnitType
+---@field Day integer
+---@field Hour integer
+---@field Minute integer
+---@field Month integer
+---@field Second integer
+---@field Week integer
+---@field Year integer
+DateMgr.TimeUnitType = {}
+
+---@class DateTime
+---@field Date DateTime
+---@field Day integer
+---@field DayOfWeek integer Sunday is 0.
+---@field DayOfYear integer
+---@field Hour integer
+---@field Kind DateTimeKind
+---@field Millisecond integer
+---@field Minute integer
+---@field Month integer
+---@field Second integer
+---@field Ticks integer
+---@field Year integer
+DateTime = {}
+
+---@param year integer
+---@param month integer
+---@param day integer
+---@param hour? integer
+---@param minute? integer
+---@param second? integer
+---@param kind? DateTimeKind
+---@return DateTime
+function DateTime.new(year, month, day, hour, minute, second, kind) end
+
+---@param days integer
+---@return DateTime
+function DateTime:AddDays(days) end
+
+---@param months integer
+---@return DateTime
+function DateTime:AddMonths(months) end
+
+---@param seconds integer
+---@return DateTime
+function DateTime:AddSeconds(seconds) end
+
+---@param years integer
+---@return DateTime
+function DateTime:AddYears(years) end
+
+---@param pattern? string
+---@return string
+function DateTime:ToString(pattern) end
+
+---@enum DateTimeKind
+DateTimeKind = {
+    Unspecified = 0,
+    Utc = 1,
+    Local = 2,
 }
 
 ---`db.k` and `db[k]` read and write the entry k, unless a member has that name.
@@ -598,10 +1595,92 @@ Decimal = {}
 ---@return number
 function Decimal:ToDouble() end
 
+---@class DestoryOnPlayEnd: Component
+DestoryOnPlayEnd = {}
+
+---@class DownloadHandler
+DownloadHandler = {}
+
+---@class DownloadHandlerFileRange: DownloadHandler
+---@field CurFileSize integer
+---@field DownloadProgress number
+---@field DownloadedSizeUpdateEvent Event
+---@field FileSize integer
+---@field Path string
+---@field Speed number
+---@field StartDownloadEvent Event
+DownloadHandlerFileRange = {}
+
+---@param path string
+---@param request WebRequest|nil
+---@return DownloadHandlerFileRange
+function DownloadHandlerFileRange.new(path, request) end
+
+function DownloadHandlerFileRange:Dispose() end
+
+function DownloadHandlerFileRange:SafeCloseStream() end
+
+---@class DragEventForward: Component
+---@field m_Parent any
+DragEventForward = {}
+
 ---@class Drawable: Component
 ---@field color Color
 ---@field material any
 Drawable = {}
+
+---@param from number
+---@param to number
+---@param duration number
+function Drawable:DoTwinkle(from, to, duration) end
+
+---@return number
+function Drawable:GetAlpha() end
+
+---@param arg1 number
+function Drawable:SetAlpha(arg1) end
+
+---@class DropText
+---@field WidgetText Text
+---@field gameObject SceneObject
+---@field transform Transform
+DropText = {}
+
+---@param amount string
+---@param worldPosition Vector3
+---@param dropType integer
+---@param isOutline boolean
+---@param outlineColor Color
+---@param warning boolean
+---@param parent Transform|nil
+---@param canvas Canvas
+---@return DropText
+function DropText.Create(amount, worldPosition, dropType, isOutline, outlineColor, warning, parent, canvas) end
+
+---@param amount string
+---@param worldPosition Vector3
+---@param dropType integer
+---@param outlineColor Color
+---@param warning boolean
+---@param parent Transform|nil
+---@param canvas Canvas
+---@return DropText
+function DropText.CreateWithOutline(amount, worldPosition, dropType, outlineColor, warning, parent, canvas) end
+
+---@param amount string
+---@param worldPosition Vector3
+---@param dropType integer
+---@param warning boolean
+---@param parent Transform|nil
+---@param canvas Canvas
+---@return DropText
+function DropText.CreateWithoutOutline(amount, worldPosition, dropType, warning, parent, canvas) end
+
+---@class DropTextPopUpType
+---@field POPUP_LEFT integer
+---@field POPUP_RIGHT integer
+---@field POPUP_UP integer
+DropTextPopUpType = {}
 
 ---@class Dropdown: Selectable
 ---@field captionText any
@@ -625,6 +1704,42 @@ Ease = {
     OutSine = 3,
 }
 
+---@enum EaseType
+EaseType = {
+    EaseInQuad = 0,
+    EaseOutQuad = 1,
+    EaseInOutQuad = 2,
+    EaseInCubic = 3,
+    EaseOutCubic = 4,
+    EaseInOutCubic = 5,
+    EaseInQuart = 6,
+    EaseOutQuart = 7,
+    EaseInOutQuart = 8,
+    EaseInQuint = 9,
+    EaseOutQuint = 10,
+    EaseInOutQuint = 11,
+    EaseInSine = 12,
+    EaseOutSine = 13,
+    EaseInOutSine = 14,
+    EaseInExpo = 15,
+    EaseOutExpo = 16,
+    EaseInOutExpo = 17,
+    EaseInCirc = 18,
+    EaseOutCirc = 19,
+    EaseInOutCirc = 20,
+    Linear = 21,
+    Spring = 22,
+    EaseInBounce = 23,
+    EaseOutBounce = 24,
+    EaseInOutBounce = 25,
+    EaseInBack = 26,
+    EaseOutBack = 27,
+    EaseInOutBack = 28,
+    EaseInElastic = 29,
+    EaseOutElastic = 30,
+    EaseInOutElastic = 31,
+}
+
 ---@class EmbededPackage: IPackage
 ---@field I EmbededPackage
 EmbededPackage = {}
@@ -635,6 +1750,16 @@ function EmbededPackage:RegisterAssembly(arg1, arg2) end
 
 ---@class Entity
 Entity = {}
+
+---@class ErrType
+---@field COMMAND_DROP_COMMAND integer
+---@field COMMAND_HAS_DONE_COMMON_ERR integer
+---@field COMMAND_HAS_DONE_SUCC integer
+---@field COMMON_ERR integer
+---@field NETWORK_EXCEPTION integer
+---@field SUCCESS integer
+---@field TIMEOUT integer
+ErrType = {}
 
 ---@class Event
 ---@field Count integer
@@ -654,6 +1779,40 @@ EventSystem = {}
 ---@param screenPoint Vector2
 ---@return List
 function EventSystem.RaycastAll(screenPoint) end
+
+---@class EventTriggerListener: Component
+---@field ignoreDragginClick boolean
+---@field ignoreLongTimePress boolean
+---@field isLongTimePress boolean
+---@field longTimePressTime number
+---@field onBeginDrag Event
+---@field onDrag Event
+---@field onDrop Event
+---@field onEndDrag Event
+---@field onPointerClick Event
+---@field onPointerDown Event
+---@field onPointerEnter Event
+---@field onPointerExit Event
+---@field onPointerUp Event
+EventTriggerListener = {}
+
+---@class Exception
+---@field Message string
+Exception = {}
+
+---@class ExceptionShell: Exception
+---@field inner Exception
+---@field state string|nil
+ExceptionShell = {}
+
+---@param inner Exception|nil
+---@return ExceptionShell
+function ExceptionShell.new(inner) end
+
+---@param state string|nil
+---@param inner Exception|nil
+---@return ExceptionShell
+function ExceptionShell.new(state, inner) end
 
 ---@class FTree
 FTree = {}
@@ -700,6 +1859,54 @@ FitMode = {
     MinSize = 1,
     PreferredSize = 2,
 }
+
+---@class FlipTweenBehaviour: Flippable
+---@field Back any
+---@field Duration number
+---@field Front any
+---@field Group any
+---@field IsAtFront boolean
+---@field IsTweening boolean
+FlipTweenBehaviour = {}
+
+function FlipTweenBehaviour:Complete() end
+
+---@param group FlipTweenGroup|nil
+---@param store boolean
+function FlipTweenBehaviour:SetGroup(group, store) end
+
+---@class FlipTweenGroup: Flippable
+---@field Count integer
+FlipTweenGroup = {}
+
+---@param arg1 FlipTweenBehaviour
+function FlipTweenGroup:Register(arg1) end
+
+---@param arg1 FlipTweenBehaviour
+function FlipTweenGroup:Unregister(arg1) end
+
+---@class Flippable: Component
+Flippable = {}
+
+---@param onFinish (fun())|nil
+function Flippable:ToBack(onFinish) end
+
+---@param tween? boolean
+---@param onFinish? (fun())|nil
+function Flippable:ToBack(tween, onFinish) end
+
+---@param onFinish? (fun())|nil
+function Flippable:ToBackNoTween(onFinish) end
+
+---@param onFinish (fun())|nil
+function Flippable:ToFront(onFinish) end
+
+---@param tween? boolean
+---@param onFinish? (fun())|nil
+function Flippable:ToFront(tween, onFinish) end
+
+---@param onFinish? (fun())|nil
+function Flippable:ToFrontNoTween(onFinish) end
 
 ---A deterministic number with 20 fraction bits. Angles go in as degrees and come out as radians.
 ---@class Float
@@ -1172,6 +2379,30 @@ function Float4:NormalizeInPlace() end
 ---@field BuiltIn Font
 Font = {}
 
+---@class FostedGlass: Component
+---@field BlurIterations integer
+---@field BlurSpreadSize number
+---@field DownSampleNum integer
+---@field Mat Material
+---@field shader any
+FostedGlass = {}
+
+---@param arg1 Shader|nil
+---@return Material
+function FostedGlass.GenerateMaterial(arg1) end
+
+---@class FramePlayer: Component
+---@field OnFinish (fun())|nil
+---@field playTime number
+---@field sprites any
+FramePlayer = {}
+
+function FramePlayer:Init() end
+
+function FramePlayer:Play() end
+
+function FramePlayer:RefreshDisplayer() end
+
 ---@class GConfigEx
 ---@field CFG_CONVERT_FILE string
 GConfigEx = {}
@@ -1395,6 +2626,187 @@ function GConfigEx.Select(arg1, arg2, arg3) end
 ---@param arg2 string
 function GConfigEx.SetCfgConvertDict(arg1, arg2) end
 
+---@class GExtUtils
+---@field HeadIconRoots List
+---@field IconRoots List
+---@field UISpiritRoots List
+GExtUtils = {}
+
+---@param root Transform
+---@param from Font|nil
+---@param to Font|nil
+function GExtUtils.ChangeFontText(root, from, to) end
+
+---@param arg1 string|nil
+---@return string|nil
+function GExtUtils.Convert2NoBreakingSpace(arg1) end
+
+---@param arg1 Transform
+function GExtUtils.DestoryChildren(arg1) end
+
+---@param target Transform
+---@param toMaxScale number
+---@param toMaxTime number
+---@param toCommonTime number
+---@return Sequence
+function GExtUtils.DoAppear(target, toMaxScale, toMaxTime, toCommonTime) end
+
+---@param target Transform
+---@param toMaxScale number
+---@param toMaxTime number
+---@param toCommonTime number
+---@return Sequence
+function GExtUtils.DoAppearEx(target, toMaxScale, toMaxTime, toCommonTime) end
+
+---@param target RectTransform
+---@param from number
+---@param to number
+---@param duration number
+function GExtUtils.DoShake(target, from, to, duration) end
+
+---@param target RectTransform
+---@param from number
+---@param to number
+---@param duration number
+function GExtUtils.DoShakeX(target, from, to, duration) end
+
+---@param target Transform
+---@param from Vector3
+---@param to Vector3
+---@param duration number
+function GExtUtils.DoShape(target, from, to, duration) end
+
+---@param target Drawable
+---@param from number
+---@param to number
+---@param duration number
+function GExtUtils.DoTwinkle(target, from, to, duration) end
+
+---@param arg1 RectTransform
+function GExtUtils.ForceRebuildLayoutImmediateChilds(arg1) end
+
+---@param arg1 Drawable
+---@return number
+function GExtUtils.GetAlpha(arg1) end
+
+---@param arg1 string|nil
+---@return Sprite
+function GExtUtils.GetHeadIcon(arg1) end
+
+---@param arg1 string|nil
+---@return Sprite
+function GExtUtils.GetIcon(arg1) end
+
+---@param arg1 string|nil
+---@return string
+function GExtUtils.GetPortraitPath(arg1) end
+
+---@param arg1 string|nil
+---@return Sprite
+function GExtUtils.GetUISprite(arg1) end
+
+---@param name string|nil
+---@param subIndex integer
+---@return Sprite
+function GExtUtils.GetUISprite(name, subIndex) end
+
+---@param depositor ScriptBehaviour
+---@param key string
+---@param class Class
+---@return any
+function GExtUtils.GetWidget(depositor, key, class) end
+
+---@param source SceneObject
+---@param name string
+---@return SceneObject
+function GExtUtils.InstantiateWithName(source, name) end
+
+---@param source SceneObject
+---@param name string
+---@param parent Transform|nil
+---@param keepWorldPosition boolean
+---@return SceneObject
+function GExtUtils.InstantiateWithName(source, name, parent, keepWorldPosition) end
+
+---@param source Template|nil
+---@param name string
+---@return SceneObject
+function GExtUtils.InstantiateWithName(source, name) end
+
+---@param source Template|nil
+---@param name string
+---@param parent Transform|nil
+---@param keepWorldPosition boolean
+---@return SceneObject
+function GExtUtils.InstantiateWithName(source, name, parent, keepWorldPosition) end
+
+---@param arg1 Button
+function GExtUtils.OnTextButtonEffect(arg1) end
+
+---@param arg1 string|nil
+function GExtUtils.ReleasePortrait(arg1) end
+
+---@param arg1 StringDict|nil
+function GExtUtils.ReleasePortraits(arg1) end
+
+---@param arg1 Drawable
+---@param arg2 number
+function GExtUtils.SetAlpha(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetLocalPositionX(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetLocalPositionY(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetLocalPositionZ(arg1, arg2) end
+
+---@param arg1 Text
+---@param arg2 string|nil
+function GExtUtils.SetLocalValue(arg1, arg2) end
+
+---@param arg1 UboRichText
+---@param arg2 string|nil
+function GExtUtils.SetLocalValue(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetPositionX(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetPositionY(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 number
+function GExtUtils.SetPositionZ(arg1, arg2) end
+
+---@param arg1 Text
+---@param arg2 string|nil
+function GExtUtils.SetValue(arg1, arg2) end
+
+---@param arg1 UboRichText
+---@param arg2 string|nil
+function GExtUtils.SetValue(arg1, arg2) end
+
+---@param arg1 string|nil
+---@return Sprite
+function GExtUtils.TakePortrait(arg1) end
+
+---@param arg1 Image
+function GExtUtils.ToGloomyColor(arg1) end
+
+---@param arg1 Image
+function GExtUtils.ToRawColor(arg1) end
+
+---@param arg1 string|nil
+---@return string|nil
+function GExtUtils.UpperHead(arg1) end
+
 ---@class GFile
 ---@field LocalPatchPath string
 GFile = {}
@@ -1424,6 +2836,113 @@ function GFile.ReadBytes(arg1) end
 ---@return string|nil
 function GFile.ReadString(arg1, arg2) end
 
+---@class GSoundMgr
+---@field I GSoundMgr
+GSoundMgr = {}
+
+---@return GSoundMgr
+function GSoundMgr.new() end
+
+function GSoundMgr:Cleanup() end
+
+---@param on boolean
+function GSoundMgr:CreateBackgroundMusicPlayer(on) end
+
+function GSoundMgr:DestroyBackgroundMusicPlayer() end
+
+---@param onFinish? (fun())|nil
+function GSoundMgr:Fadeout(onFinish) end
+
+---@param sourceAmount integer
+function GSoundMgr:Init(sourceAmount) end
+
+---@param soundName string
+function GSoundMgr:PlaySound(soundName) end
+
+function GSoundMgr:ResumeAllSound() end
+
+---@param path string
+function GSoundMgr:SetBackgroundMusic(path) end
+
+---@param paths (string)[]|List|nil
+function GSoundMgr:SetBackgroundMusics(paths) end
+
+---@param volume number
+function GSoundMgr:SetVolume(volume) end
+
+function GSoundMgr:StopAllSound() end
+
+function GSoundMgr:SuspendAllSound() end
+
+function GSoundMgr:TurnOffBackgroundMusic() end
+
+function GSoundMgr:TurnOnBackgroundMusic() end
+
+---@param enable boolean
+function GSoundMgr:TurnSound(enable) end
+
+---@class GameMain: Component
+---@field I GameMain
+---@field LoadSceneArgs Dbase
+---@field OnGUIEvents Event
+GameMain = {}
+
+function GameMain:HideFps() end
+
+---@param name string
+---@param args? Dbase|nil
+function GameMain:LoadScene(name, args) end
+
+function GameMain:ShowFps() end
+
+---@param localVersion string
+---@param remoteVersion string
+function GameMain:StartCrashReport(localVersion, remoteVersion) end
+
+---@class GameRoleInfo
+---@field balance string
+---@field createTime string
+---@field friendList string
+---@field gender string
+---@field level string
+---@field partyID string
+---@field partyName string
+---@field partyRoleID string
+---@field partyRoleName string
+---@field power string
+---@field profession string
+---@field professionID string
+---@field roleID string
+---@field roleName string
+---@field serverID string
+---@field serverName string
+---@field vipLevel string
+GameRoleInfo = {}
+
+---@return GameRoleInfo
+function GameRoleInfo.new() end
+
+---@class GameRootBehaviour: ILRootBehaviour
+---@field I GameRootBehaviour
+---@field OnApplicationFocusEvents Event
+---@field OnApplicationPauseEvents Event
+---@field OnApplicationQuitEvents Event
+---@field OnLateUpdateEvents Event
+---@field OnUpdateEvents Event
+---@field SceneCamera any
+---@field UIButtomCamera Camera
+---@field UIButtomCanvas any
+---@field UICamera Camera
+---@field UICanvas any
+---@field UILowestCanvas any
+---@field UITop0Camera Camera
+---@field UITop0Canvas any
+---@field UITop1Camera Camera
+---@field UITop1Canvas any
+---@field UITopCamera Camera
+---@field UITopCanvas any
+GameRootBehaviour = {}
+
 ---@class GlobalData
 ---@field V integer
 GlobalData = {}
@@ -1441,6 +2960,12 @@ function GlobalData.Set(arg1, arg2) end
 ---@class Graphic: Drawable
 ---@field raycastTarget boolean
 Graphic = {}
+
+---@class GraphicImmediateLayoutRebuilder: Component
+GraphicImmediateLayoutRebuilder = {}
+
+---@class GraphicRaycastTarget: Graphic
+GraphicRaycastTarget = {}
 
 ---@enum GridConstraint
 GridConstraint = {
@@ -1472,8 +2997,59 @@ Gui = {}
 ---@param arg4? Color
 function Gui.Label(arg1, arg2, arg3, arg4) end
 
+---@class HollowOutMask: Graphic
+---@field target any
+HollowOutMask = {}
+
+---@param target RectTransform|nil
+function HollowOutMask:SetTarget(target) end
+
 ---@class HorizontalLayoutGroup: LinearLayoutGroup
 HorizontalLayoutGroup = {}
+
+---@class HttpGetBytes
+---@field Bytes string|nil
+---@field Error ExceptionShell
+---@field IsCached boolean
+---@field IsDone boolean
+---@field Progress number
+HttpGetBytes = {}
+
+---@param url string
+---@param timeout integer
+---@param isCached boolean
+---@return HttpGetBytes
+function HttpGetBytes.new(url, timeout, isCached) end
+
+---@class HttpGetFile
+---@field Error ExceptionShell
+---@field FileSize integer
+---@field HasDownloadSize integer
+---@field IsCached boolean
+---@field IsDone boolean
+---@field IsRanged boolean
+---@field Progress number
+HttpGetFile = {}
+
+---@param url string
+---@param filePath string
+---@param md5 string|nil
+---@param timeout integer
+---@param iscache boolean
+---@param isRanged boolean
+---@return HttpGetFile
+function HttpGetFile.new(url, filePath, md5, timeout, iscache, isRanged) end
+
+---@class ILRootBehaviour: ScriptBehaviour
+---@field IsJit boolean
+ILRootBehaviour = {}
+
+---@param class table|function
+---@return List
+function ILRootBehaviour:GetSubclass(class) end
+
+---@return List|nil
+function ILRootBehaviour:GetTypes() end
 
 ---@class IPackage
 IPackage = {}
@@ -1522,6 +3098,32 @@ function IPackage:GetPath(arg1) end
 ---@return string|nil
 function IPackage:ReadFile(arg1) end
 
+---@class IapHelper
+---@field IsInitialized boolean
+---@field IsPurchasing boolean
+---@field onInitializeFail (fun(arg1: InitializationFailureReason))|nil
+---@field onInitialized (fun())|nil
+---@field onPurchaseFail (fun(arg1: Product, arg2: PurchaseFailureReason))|nil
+---@field onPurchaseSuccess (fun(arg1: PurchaseEvent): PurchaseProcessingResult)|nil
+IapHelper = {}
+
+---@return IapHelper
+function IapHelper.new() end
+
+---@param arg1 string
+---@return Product
+function IapHelper:GetProduct(arg1) end
+
+---@param arg1 (ProductDefinition)[]|List
+function IapHelper:Initialize(arg1) end
+
+---@param id string
+---@param payload string
+function IapHelper:Purchase(id, payload) end
+
+---@param arg1 Product|nil
+function IapHelper:PurchaseFinish(arg1) end
+
 ---@class Image: Graphic
 ---@field fillAmount number
 ---@field fillMethod any
@@ -1529,7 +3131,40 @@ function IPackage:ReadFile(arg1) end
 ---@field type any
 Image = {}
 
+---@param arg1 (fun())|nil
+function Image:BindImageButtonCallback(arg1) end
+
+function Image:SetImageBlack() end
+
+function Image:SetImageGray() end
+
+function Image:SetImageRaw() end
+
+---@param arg1 Vector2
+function Image:SetImageSize(arg1) end
+
+---@param arg1 string
+function Image:SetImageText(arg1) end
+
 function Image:SetNativeSize() end
+
+---@param arg1 string
+function Image:SetObjectChildText(arg1) end
+
+function Image:ToGloomyColor() end
+
+function Image:ToRawColor() end
+
+---@class ImageAnimation: SpriteAnimation
+---@field targetImage any
+ImageAnimation = {}
+
+---@enum InitializationFailureReason
+InitializationFailureReason = {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2,
+}
 
 ---@enum InputContent
 InputContent = {
@@ -1552,6 +3187,10 @@ InputField = {}
 function InputField:BeginEditing() end
 
 function InputField:EndEditing() end
+
+---@class InstancePool: Component
+---@field templateList any
+InstancePool = {}
 
 ---@class IntDict
 ---@field Count integer
@@ -1614,6 +3253,23 @@ function IntGrid:Get(x, y) end
 ---@param y integer
 ---@param value integer
 function IntGrid:Set(x, y, value) end
+
+---@class Ipv6Support
+Ipv6Support = {}
+
+---@param arg1 string|nil
+---@return string|nil
+function Ipv6Support.FinalUrl(arg1) end
+
+---@param host string
+---@param path string
+---@return string
+function Ipv6Support.GetHttpUrl(host, path) end
+
+---@param host string
+---@param port integer
+---@return string
+function Ipv6Support.GetIPv6(host, port) end
 
 ---@class JsonText
 JsonText = {}
@@ -1678,6 +3334,9 @@ function Kind.list(element) end
 ---A value of exactly one kind, made by calling the kind: `Kind.int64(5)`.
 ---@class Kind.Marker
 Kind.Marker = {}
+
+---@class LauncherRootBehaviour: ILRootBehaviour
+LauncherRootBehaviour = {}
 
 ---@class Layout
 Layout = {}
@@ -1789,6 +3448,188 @@ function List.Field:Insert(index, item) end
 
 ---@param index integer
 function List.Field:RemoveAt(index) end
+
+---@class ListAnimHandlerCore
+ListAnimHandlerCore = {}
+
+---@param vertical boolean
+---@param parent RectTransform
+---@param onStart? (fun())|nil
+---@param onFinish? (fun())|nil
+function ListAnimHandlerCore.DoEnterFromLeft2(vertical, parent, onStart, onFinish) end
+
+---@param listView ListViewEx
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFormBottom(listView, tfs) end
+
+---@param listView Ravelist
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFormBottom(listView, tfs) end
+
+---@param parent RectTransform
+---@param onStart? (fun())|nil
+---@param onEnd? (fun())|nil
+function ListAnimHandlerCore.EnterFromBottom2(parent, onStart, onEnd) end
+
+---@param listView ListViewEx
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFromLeft(listView, tfs) end
+
+---@param listView Ravelist
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFromLeft(listView, tfs) end
+
+---@param listView ListViewEx
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFromRight(listView, tfs) end
+
+---@param listView Ravelist
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.EnterFromRight(listView, tfs) end
+
+---@param listView ListViewEx
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.LongIntervalScale(listView, tfs) end
+
+---@param listView Ravelist
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.LongIntervalScale(listView, tfs) end
+
+---@param listView ListViewEx
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.ShortIntervalScale(listView, tfs) end
+
+---@param listView Ravelist
+---@param tfs (RectTransform|nil)[]|List
+function ListAnimHandlerCore.ShortIntervalScale(listView, tfs) end
+
+---@class ListViewEx: Component
+---@field ContentTrans RectTransform
+---@field Count integer
+---@field Data List A native list is shared with the list view. A Lua sequence is copied: change the list that `Data` gives.
+---@field DfHorizontal boolean
+---@field DfVertical boolean
+---@field First SceneObject
+---@field IsFullSlide boolean
+---@field ItemHeight number
+---@field ItemSpaceX number
+---@field ItemSpaceY number
+---@field ItemWidth number
+---@field PerColCount integer
+---@field PerRowCount integer
+---@field ReservedCol integer
+---@field ReservedRow integer
+---@field ShowCol integer
+---@field ShowRow integer
+---@field onCreateItem (fun(): SceneObject)|nil
+---@field onDisposeItem (fun(arg1: SceneObject))|nil
+---@field onEnterAnimation (fun(arg1: ListViewEx, arg2: List))|nil
+---@field onGetItemName (fun(arg1: any): string)|nil
+---@field onReachBottom (fun())|nil
+---@field onReachLeft (fun())|nil
+---@field onReachRight (fun())|nil
+---@field onReachTop (fun())|nil
+---@field onRefreshItem (fun(arg1: SceneObject, arg2: any))|nil
+ListViewEx = {}
+
+---@param data any
+function ListViewEx:AddItem(data) end
+
+---The form of `AddItem` for several items.
+---@param list (any)[]|List|nil
+function ListViewEx:AddItems(list) end
+
+---@param rawValue number
+function ListViewEx:AdjustHorizontalNormalizedPosition(rawValue) end
+
+---@param rawValue number
+function ListViewEx:AdjustVerticalNormalizedPosition(rawValue) end
+
+function ListViewEx:ClearAll() end
+
+---@param data any
+---@return SceneObject
+function ListViewEx:GetItemByData(data) end
+
+---@param index integer
+---@return SceneObject
+function ListViewEx:GetItemByIndex(index) end
+
+function ListViewEx:GoToBottom() end
+
+function ListViewEx:GoToLeft() end
+
+function ListViewEx:GoToRight() end
+
+function ListViewEx:GoToTop() end
+
+function ListViewEx:GotoBottomByStep() end
+
+function ListViewEx:GotoLeftByStep() end
+
+function ListViewEx:GotoRightByStep() end
+
+function ListViewEx:GotoTopByStep() end
+
+---@return boolean
+function ListViewEx:IsReachBottomBound() end
+
+---@return boolean
+function ListViewEx:IsReachLeftBound() end
+
+---@return boolean
+function ListViewEx:IsReachRightBound() end
+
+---@return boolean
+function ListViewEx:IsReachTopBound() end
+
+function ListViewEx:PreDestroy() end
+
+function ListViewEx:RefreshData() end
+
+---@param data any
+function ListViewEx:RefreshData(data) end
+
+function ListViewEx:RefreshExistingItems() end
+
+---@param data any
+function ListViewEx:RemoveItem(data) end
+
+---@param value any
+---@param doRemove? boolean
+function ListViewEx:SetData(value, doRemove) end
+
+---@param index integer
+function ListViewEx:SetHorizontalCenterItem(index) end
+
+---@param enable boolean
+function ListViewEx:SetScrollable(enable) end
+
+---@param index integer
+function ListViewEx:SetVerticalCenterItem(index) end
+
+---@class LoadingDlg: Component
+---@field I LoadingDlg
+---@field IsMovable boolean
+LoadingDlg = {}
+
+function LoadingDlg:Hide() end
+
+function LoadingDlg:ResumeMovable() end
+
+---@param progress number
+---@param caption string
+function LoadingDlg:SetProgress(progress, caption) end
+
+function LoadingDlg:Show() end
+
+---@param arg1 boolean
+function LoadingDlg:ShowProgressText(arg1) end
+
+function LoadingDlg:ShowWarnText() end
+
+---@param check boolean
+function LoadingDlg:StopMovable(check) end
 
 ---@class LocalPackage: IPackage
 LocalPackage = {}
@@ -1940,6 +3781,10 @@ function Localize.Translate(arg1) end
 ---@return List
 function Localize.Translate(arg1) end
 
+---@class LocalizeText: TextCompanion
+---@field ShowNumberForDebug boolean
+LocalizeText = {}
+
 ---@enum LogLevel
 LogLevel = {
     ALL = 0,
@@ -2029,6 +3874,11 @@ function LogMgr:Warning(type, message, ...) end
 ---@field MarkedLevel LogLevel
 LogSetting = {}
 
+---@class LongPressEventTrigger: EventTriggerListener
+---@field onLongPress Event
+---@field onLongPressCancel Event
+LongPressEventTrigger = {}
+
 ---@class LzmaTool
 ---@field PropertyBytes integer
 ---@field StreamSizeBytes integer
@@ -2068,6 +3918,60 @@ function LzmaTool.UncompressBytes(arg1, arg2, arg3, arg4) end
 ---@param arg2 string
 ---@return boolean
 function LzmaTool.UncompressFile(arg1, arg2) end
+
+---@class MapBehaviour: ScriptBehaviour
+---@field _Collider BoxCollider2D
+---@field _EventTrigger LongPressEventTrigger
+MapBehaviour = {}
+
+---@param offset Vector2
+---@param size Vector2
+function MapBehaviour:SetCollideSize(offset, size) end
+
+---@param interactive boolean
+function MapBehaviour:SetInteractive(interactive) end
+
+---@class MapObjectBehaviour: ScriptBehaviour
+---@field _Collider BoxCollider2D
+---@field _EventTrigger LongPressEventTrigger
+MapObjectBehaviour = {}
+
+---@return boolean
+function MapObjectBehaviour:IsInteractive() end
+
+---@param interactive boolean
+function MapObjectBehaviour:SetInteractive(interactive) end
+
+---@class MaskPanel: Component
+---@field listener any
+MaskPanel = {}
+
+---@param name string
+---@param action (fun())|nil
+function MaskPanel:BindButtonEvent(name, action) end
+
+---@param name string
+---@return any
+function MaskPanel:GetWidget(name) end
+
+---@param name string
+---@param class Class
+---@return Component
+function MaskPanel:GetWidget(name, class) end
+
+---@param name string
+---@param sprite Sprite|nil
+function MaskPanel:SetWidgetImage(name, sprite) end
+
+---@param name string
+---@param text string
+function MaskPanel:SetWidgetText(name, text) end
+
+---@param visible boolean
+function MaskPanel:Show(visible) end
+
+---@param name string
+function MaskPanel:UnBindButtonEvent(name) end
 
 ---@class Mat44
 ---@field identity Mat44
@@ -2228,6 +4132,78 @@ function MathBits.SetFieldLongValue(source, start, bits, value) end
 ---@return integer
 function MathBits.TotalOne(arg1) end
 
+---@class MathUtils
+MathUtils = {}
+
+---@param n integer
+---@param min integer
+---@param max integer
+---@return integer
+function MathUtils.ClampInt(n, min, max) end
+
+---@param a number
+---@param b number
+---@param epsilon number
+---@return boolean
+function MathUtils.CompareFloat(a, b, epsilon) end
+
+---@param a Vector2
+---@param b Vector2
+---@param epsilon number
+---@return boolean
+function MathUtils.CompareVector2(a, b, epsilon) end
+
+---@param a Vector3
+---@param b Vector3
+---@param epsilon number
+---@return boolean
+function MathUtils.CompareVector3(a, b, epsilon) end
+
+---@param a Vector3
+---@param b Vector3
+---@return number
+function MathUtils.Distance(a, b) end
+
+---@param rect Rect
+---@param point Vector2
+---@return Vector2
+function MathUtils.IntersectTowardsRect(rect, point) end
+
+---@param a number
+---@param b number
+---@param epsilon number
+---@return boolean
+function MathUtils.LessFloat(a, b, epsilon) end
+
+---@param a number
+---@param b number
+---@param epsilon number
+---@return boolean
+function MathUtils.MoreFloat(a, b, epsilon) end
+
+---@param rect Rect
+---@param c Vector2
+---@return Vector2
+function MathUtils.NearestRect(rect, c) end
+
+---@param a Vector2
+---@param b Vector2
+---@param c Vector2
+---@return Vector2
+function MathUtils.NearestSegment(a, b, c) end
+
+---@param pos Vector2
+---@param size Vector2
+---@param pt Vector2
+---@return boolean
+function MathUtils.RectContains(pos, size, pt) end
+
+---@class Md5InvalidException: Exception
+Md5InvalidException = {}
+
+---@return Md5InvalidException
+function Md5InvalidException.new() end
+
 ---@class MemoryReader: PrimitiveReader
 ---@field Seek integer
 MemoryReader = {}
@@ -2264,6 +4240,12 @@ function MemoryWriter:WriteFixedFloat(value) end
 
 ---@param value number
 function MemoryWriter:WriteFloat(value) end
+
+---@class MoveCtrl: Component
+---@field InitPos Vector3
+---@field MoveSpeed number
+---@field OurLength number
+MoveCtrl = {}
 
 ---@enum MovementType
 MovementType = {
@@ -2375,6 +4357,19 @@ function MsgDesUtils.ReadPathList(reader) end
 ---@param path List
 function MsgDesUtils.WritePathList(writer, path) end
 
+---@class MsgSerializeHandler
+MsgSerializeHandler = {}
+
+---@param msgId integer
+---@param ser (fun(arg1: PacketWriter, arg2: Dbase): string|nil)|nil
+---@param deser (fun(arg1: PacketReader): Dbase|nil)|nil
+function MsgSerializeHandler.RegisterHandler(msgId, ser, deser) end
+
+---@param msgId integer
+---@param ser (fun(arg1: PacketWriter, arg2: Dbase): string|nil)|nil
+---@param deser (fun(arg1: PacketReader): Dbase|nil)|nil
+function MsgSerializeHandler.UnregisterHandler(msgId, ser, deser) end
+
 ---@class MultiRedPot
 MultiRedPot = {}
 
@@ -2394,6 +4389,77 @@ function MultiRedPot:ExistBit(arg1) end
 ---@param redPot boolean
 function MultiRedPot:SetBits(bit, redPot) end
 
+---@class MultiText: Component
+---@field direction any
+---@field disableOnEmpty boolean
+---@field marginHorizontal number
+---@field marginVertical number
+---@field maxContentWidth number
+---@field maxHeight number
+---@field maxWidth number
+---@field minHeight number
+---@field minWidth number
+MultiText = {}
+
+function MultiText:Refresh() end
+
+function MultiText:SetDirty() end
+
+---@param width number
+---@param height number
+function MultiText:SetMySize(width, height) end
+
+---@param width number
+---@param height number
+function MultiText:SetParentSize(width, height) end
+
+---@enum MultiText.AutoDirection
+MultiText.AutoDirection = {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Both = 3,
+}
+
+---@class NativeUiOperator
+NativeUiOperator = {}
+
+---@return Rect
+function NativeUiOperator.GetSafeArea() end
+
+---@param transform Transform|nil
+---@param steps number
+function NativeUiOperator.ShowInSafeArea(transform, steps) end
+
+---@class NetworkMgr
+---@field I NetworkMgr
+---@field OnMsgArrival (fun(arg1: RpcConnection, arg2: integer, arg3: Dbase))|nil
+NetworkMgr = {}
+
+---@return NetworkMgr
+function NetworkMgr.new() end
+
+function NetworkMgr:Dispose() end
+
+function NetworkMgr:Init() end
+
+---@class NumberJumpBehaviour: Component
+NumberJumpBehaviour = {}
+
+---@return integer
+function NumberJumpBehaviour:GetNumber() end
+
+---@param number integer
+---@return integer
+function NumberJumpBehaviour:SetNumber(number) end
+
+---@param gap integer
+function NumberJumpBehaviour:StartJump(gap) end
+
+---@param number integer
+---@return integer
+function NumberJumpBehaviour:StopJump(number) end
+
 ---@class ObjectDbase: Dbase
 ObjectDbase = {}
 
@@ -2412,6 +4478,49 @@ Opaque = {}
 ---@operator call(any): any
 ---@field [string] any
 Opaque.Foreign = {}
+
+---@class OrderInfo
+---@field amount number
+---@field callbackUrl string
+---@field count integer
+---@field cpOrderID string
+---@field extrasParams string
+---@field goodsDesc string
+---@field goodsID string
+---@field goodsName string
+---@field price number
+---@field quantifier string
+OrderInfo = {}
+
+---@return OrderInfo
+function OrderInfo.new() end
+
+---@class OutletInfosBehaviour: ScriptBehaviour
+---@field OutletInfos List
+OutletInfosBehaviour = {}
+
+function OutletInfosBehaviour:Bind() end
+
+---@param name string
+---@return any
+function OutletInfosBehaviour:Get(name) end
+
+---@class OutletInfosBehaviour.OutletInfo
+---@field ComponentType string
+---@field Name string
+---@field Object any
+OutletInfosBehaviour.OutletInfo = {}
+
+---@return OutletInfosBehaviour.OutletInfo
+function OutletInfosBehaviour.OutletInfo.new() end
+
+---@class OutlineEight: Shadow
+---@field glintColor Color
+---@field glintEffect boolean
+---@field glintVertex integer
+---@field glintWidth integer
+---@field m_size number
+OutlineEight = {}
 
 ---@class PacketReader: PrimitiveReader
 ---@field Length integer
@@ -2501,6 +4610,26 @@ function PathFinder.FindPaths(fromx, fromy, tox, toy, jagged) end
 ---@return List|nil
 function PathFinder.FindPaths2(fromx, fromy, tox, toy, grid) end
 
+---@class PathUtil
+PathUtil = {}
+
+---@param name string|nil
+---@return string|nil
+function PathUtil.CheckAndNormalizeFileName(name) end
+
+---@param name string|nil
+---@return string|nil
+function PathUtil.CheckAndNormalizePathName(name) end
+
+---@param root string
+---@param path string
+---@return string
+function PathUtil.GetRelativePath(root, path) end
+
+---@param path string|nil
+---@return string|nil
+function PathUtil.NormalisePath(path) end
+
 ---@class Persistence
 ---@field RootPath string
 Persistence = {}
@@ -2573,6 +4702,43 @@ function Persistence.SetPersistencePath(arg1) end
 ---@param arg2 string
 function Persistence.Write(arg1, arg2) end
 
+---@class Platform
+---@field DesignHeight number
+---@field DesignWidth number
+---@field HalfOfScreenHeight number
+---@field HalfOfScreenWidth number
+Platform = {}
+
+---@return string|nil
+function Platform.GetPackageName() end
+
+---@param path string|nil
+---@param authority string|nil
+function Platform.InstallApk(path, authority) end
+
+---@param appStore string|nil
+---@return boolean
+function Platform.IntroComment(appStore) end
+
+---@return boolean
+function Platform.IsOverseaVersion() end
+
+---@return boolean
+function Platform.IsPublishVersion() end
+
+function Platform.QuitApplication() end
+
+---@return boolean
+function Platform.RebootApplication() end
+
+---@param path string|nil
+function Platform.SetNoBackupFlag(path) end
+
+---@param url string|nil
+---@param package string|nil
+---@return boolean
+function Platform.StartIntent(url, package) end
+
 ---@enum PlatformKind
 PlatformKind = {
     Desktop = 0,
@@ -2606,9 +4772,18 @@ PointerEventData = {}
 ---@return Vector2|nil
 function PointerEventData:LocalPosition(space) end
 
+---@class PointerEventForward: Component
+---@field m_Parent any
+PointerEventForward = {}
+
 ---@class PolygonCollider2D: Collider2D
 ---@field points any
 PolygonCollider2D = {}
+
+---@class PoolObject: Component
+---@field label string
+---@field type integer
+PoolObject = {}
 
 ---@class Preferences
 ---@field I Preferences
@@ -2633,6 +4808,13 @@ function Preferences:SetString(arg1, arg2) end
 ---@class PreloadRequest
 ---@field IsDone boolean
 PreloadRequest = {}
+
+---@class PrettyPrint
+PrettyPrint = {}
+
+---@param value any
+---@return string
+function PrettyPrint.Print(value) end
 
 ---@class PrimitiveReader
 PrimitiveReader = {}
@@ -2777,6 +4959,58 @@ function PrimitiveWriter:WriteVarLenUint32(value) end
 ---@param value integer
 function PrimitiveWriter:WriteVarLenUint64(value) end
 
+---@class Product
+---@field id string
+---@field localizedPrice string
+---@field receipt string
+---@field transactionId string
+Product = {}
+
+---@class ProductDefinition
+---@field id string
+---@field type ProductType
+ProductDefinition = {}
+
+---@param arg1 string
+---@param arg2 ProductType
+---@return ProductDefinition
+function ProductDefinition.new(arg1, arg2) end
+
+---@enum ProductType
+ProductType = {
+    Consumable = 0,
+    NonConsumable = 1,
+    Subscription = 2,
+}
+
+---@class ProgressBar: Component
+---@field IsStarted boolean
+ProgressBar = {}
+
+---@param milliseconds integer
+---@return integer
+function ProgressBar.GetSecond(milliseconds) end
+
+---@param startTime integer
+---@param duration integer
+---@param repeated boolean
+---@param reverse boolean
+function ProgressBar:SetData(startTime, duration, repeated, reverse) end
+
+---@param fraction number
+---@param caption string
+function ProgressBar:SetProgress(fraction, caption) end
+
+---@param format integer
+---@param formatDesc string|nil
+function ProgressBar:SetTimeFormat(format, formatDesc) end
+
+---@param callback? (fun())|nil
+function ProgressBar:StartWork(callback) end
+
+---@param dontReset? boolean
+function ProgressBar:StopWork(dontReset) end
+
 ---@class Properties
 ---@field I Properties
 Properties = {}
@@ -2832,6 +5066,28 @@ function Properties:SetAsTest() end
 ---@param value string|nil
 ---@return string|nil
 function Properties:SetProperty(key, value) end
+
+---@class PurchaseEvent
+---@field purchasedProduct Product
+PurchaseEvent = {}
+
+---@enum PurchaseFailureReason
+PurchaseFailureReason = {
+    PurchasingUnavailable = 0,
+    ExistingPurchasePending = 1,
+    ProductUnavailable = 2,
+    SignatureInvalid = 3,
+    UserCancelled = 4,
+    PaymentDeclined = 5,
+    DuplicateTransaction = 6,
+    Unknown = 7,
+}
+
+---@enum PurchaseProcessingResult
+PurchaseProcessingResult = {
+    Complete = 0,
+    Pending = 1,
+}
 
 ---@class Quat4
 ---@field identity Quat4
@@ -2945,6 +5201,57 @@ function Quaternion:Inverse() end
 ---@return Vector3
 function Quaternion:ToEuler() end
 
+---@class QuickSortX
+QuickSortX = {}
+
+---@param values (QuickSortX.ValueInfo)[]|List
+---@param source List
+---@param dest List
+function QuickSortX.RearrangeByValues(values, source, dest) end
+
+---comparison(a, b) gives a negative number when a goes first.
+---@param values List
+---@param comparison (fun(arg1: any, arg2: any): number)|nil
+---@param ascend boolean
+function QuickSortX.SortX(values, comparison, ascend) end
+
+---comparison(a, b) gives a negative number when a goes first.
+---@param none any
+---@param comparison (fun(arg1: any, arg2: any): number)|nil
+---@param ascend boolean
+function QuickSortX.SortX(none, comparison, ascend) end
+
+---@param list List
+---@param scoreGetter (fun(arg1: any): integer)|nil
+---@param ascend boolean
+function QuickSortX._QuickSortX(list, scoreGetter, ascend) end
+
+---@param none any
+---@param scoreGetter (fun(arg1: any): integer)|nil
+---@param ascend boolean
+function QuickSortX._QuickSortX(none, scoreGetter, ascend) end
+
+---@param values (QuickSortX.ValueInfo)[]|List
+---@param left integer
+---@param right integer
+---@param ascend boolean
+function QuickSortX._QuickSortX(values, left, right, ascend) end
+
+---@class QuickSortX.ValueInfo
+---@field compareValue integer
+---@field index integer
+QuickSortX.ValueInfo = {}
+
+---@param index integer
+---@param compareValue integer
+---@return QuickSortX.ValueInfo
+function QuickSortX.ValueInfo.new(index, compareValue) end
+
+---@param lhs QuickSortX.ValueInfo
+---@param rhs QuickSortX.ValueInfo
+---@return integer
+function QuickSortX.ValueInfo.Compare(lhs, rhs) end
+
 ---@class Radix36Util
 Radix36Util = {}
 
@@ -2967,6 +5274,196 @@ function Radix36Util.ConvertTo32(arg1) end
 ---@param arg1 integer
 ---@return string
 function Radix36Util.ConvertTo36(arg1) end
+
+---@class RandomEx
+---@field I RandomEx
+RandomEx = {}
+
+---@param seed integer
+---@return RandomEx
+function RandomEx.new(seed) end
+
+---@return integer
+function RandomEx:GetSeed() end
+
+---The higher end is left out.
+---@return integer
+function RandomEx:Next() end
+
+---The higher end is left out.
+---@param n integer
+---@return integer
+function RandomEx:Next(n) end
+
+---The higher end is left out.
+---@param start integer
+---@param stop integer
+---@return integer
+function RandomEx:Next(start, stop) end
+
+---@param start integer
+---@param stop integer
+---@return integer
+function RandomEx:NextEven(start, stop) end
+
+---@param weights (integer)[]|List
+---@param sum integer
+---@return integer
+function RandomEx:NextIndexFrom(weights, sum) end
+
+---@param start integer
+---@param stop integer
+---@return integer
+function RandomEx:NextOdd(start, stop) end
+
+---@param items (any)[]|List
+---@return List
+function RandomEx:ResortList(items) end
+
+---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
+---@param start integer
+---@param stop integer
+---@return integer
+function RandomEx:Select(start, stop) end
+
+---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
+---@param weights (integer)[]|List|nil
+---@param totalWeight integer
+---@return integer
+function RandomEx:Select(weights, totalWeight) end
+
+---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
+---@param weights (number)[]|List
+---@param totalWeight integer
+---@return integer
+function RandomEx:Select(weights, totalWeight) end
+
+---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
+---@param records (Dbase|nil)[]|List
+---@param key string
+---@param totalWeight integer
+---@return integer
+function RandomEx:Select(records, key, totalWeight) end
+
+---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
+---@param weightsByKey table<integer, any>
+---@param sorted? boolean
+---@return integer
+function RandomEx:Select(weightsByKey, sorted) end
+
+---@param items (any)[]|List
+---@return any
+function RandomEx:SelectItem(items) end
+
+---@param items (any)[]|List
+---@param n integer
+---@return List
+function RandomEx:SelectItems(items, n) end
+
+---@param m integer
+---@param n integer
+---@return List
+function RandomEx:SelectNFromM(m, n) end
+
+---@param seed integer
+function RandomEx:SetSeed(seed) end
+
+---@class Ravelist: Scroller
+---@field AnimationTimes integer
+---@field DataCount integer
+---@field DefaultController ScrollDataSource
+---@field EndDataIndex integer
+---@field IntController ScrollDataSource
+---@field StartDataIndex integer
+---@field cellPool any
+---@field flexibleWidth number
+---@field horizontal boolean
+---@field horizontalScrollbarSpacing number
+---@field onReachBack Event
+---@field onReachFront Event
+---@field reverseDirection boolean
+---@field threshold number
+---@field vertical boolean
+---@field verticalScrollbarSpacing number
+Ravelist = {}
+
+---@param template SceneObject
+---@param type? integer
+---@param initNum? integer
+function Ravelist:AddTemplate(template, type, initNum) end
+
+---@return boolean
+function Ravelist:BackInView() end
+
+function Ravelist:ClearCells() end
+
+---@return boolean
+function Ravelist:FrontInView() end
+
+---@param index integer
+---@return SceneObject
+function Ravelist:GetCell(index) end
+
+---@param element? Kind
+---@return ScrollDataSource
+function Ravelist:GetController(element) end
+
+---@return boolean
+function Ravelist:IsReachBack() end
+
+---@return boolean
+function Ravelist:IsReachFront() end
+
+---@param animator (fun(arg1: Ravelist, arg2: List))|nil
+function Ravelist:PlayAnimation(animator) end
+
+---@param offset? integer
+function Ravelist:RefillCells(offset) end
+
+---@param offset? integer
+function Ravelist:RefillCellsBack(offset) end
+
+---@param animator? boolean
+function Ravelist:RefreshCells(animator) end
+
+---@param speed number
+function Ravelist:ScrollToBack(speed) end
+
+---@param index integer
+---@param speed number
+function Ravelist:ScrollToCell(index, speed) end
+
+---@param speed number
+function Ravelist:ScrollToFront(speed) end
+
+---@param handler (fun(arg1: Ravelist, arg2: List))|nil
+---@param times integer
+function Ravelist:SetCellAnimator(handler, times) end
+
+---@param index integer
+function Ravelist:SetCenterCell(index) end
+
+---@param controller ScrollDataSource|nil
+function Ravelist:SetController(controller) end
+
+---@param handler (fun(arg1: SceneObject, arg2: any))|nil
+---@param element? Kind
+function Ravelist:SetRefreshHandler(handler, element) end
+
+---@param enable boolean
+function Ravelist:SetScrollable(enable) end
+
+---@param getter (fun(arg1: any): integer)|nil
+---@param element? Kind
+function Ravelist:SetTemplateGetter(getter, element) end
+
+function Ravelist:StopScroll() end
+
+---@class RavelistHorizontal: Ravelist
+RavelistHorizontal = {}
+
+---@class RavelistVertical: Ravelist
+RavelistVertical = {}
 
 ---@class RawImage: Graphic
 ---@field texture any
@@ -3028,8 +5525,165 @@ RectMask = {}
 ---@field sizeDelta Vector2
 RectTransform = {}
 
+---@param from number
+---@param to number
+---@param duration number
+function RectTransform:DoShake(from, to, duration) end
+
+---@param from number
+---@param to number
+---@param duration number
+function RectTransform:DoShakeX(from, to, duration) end
+
+function RectTransform:ForceRebuildLayoutImmediateChilds() end
+
+---@param b RectTransform
+---@param allowInverse? boolean
+---@return boolean
+function RectTransform:Overlaps(b, allowInverse) end
+
 ---@return List
 function RectTransform:WorldCorners() end
+
+---@return Rect
+function RectTransform:WorldRect() end
+
+---@class RectTransformUtils
+RectTransformUtils = {}
+
+---@param arg1 Button
+---@param arg2 (fun())|nil
+function RectTransformUtils.BindButtonCallback(arg1, arg2) end
+
+---@param arg1 Image
+---@param arg2 (fun())|nil
+function RectTransformUtils.BindImageButtonCallback(arg1, arg2) end
+
+---@param arg1 RectTransform
+function RectTransformUtils.ForceRebuildLayoutImmediateChilds(arg1) end
+
+---@param arg1 SceneObject
+---@return Vector3
+function RectTransformUtils.GetCenterPosition(arg1) end
+
+---@param arg1 Transform
+---@return Vector3
+function RectTransformUtils.GetCenterPosition(arg1) end
+
+---@param a RectTransform
+---@param b RectTransform
+---@param allowInverse? boolean
+---@return boolean
+function RectTransformUtils.Overlaps(a, b, allowInverse) end
+
+---@param arg1 Transform
+function RectTransformUtils.RemoveAllChild(arg1) end
+
+---@param parent Transform
+---@param tag string
+function RectTransformUtils.RemoveAllChild(parent, tag) end
+
+---@param arg1 SceneObject
+---@param arg2 boolean
+function RectTransformUtils.SetActive2(arg1, arg2) end
+
+---@param arg1 Component
+---@param arg2 boolean
+function RectTransformUtils.SetActive2(arg1, arg2) end
+
+---@param arg1 SceneObject
+---@param arg2 boolean
+function RectTransformUtils.SetActiveEx(arg1, arg2) end
+
+---@param arg1 Component
+---@param arg2 boolean
+function RectTransformUtils.SetActiveEx(arg1, arg2) end
+
+---@param arg1 Button
+---@param arg2 string
+function RectTransformUtils.SetButtonChildsText(arg1, arg2) end
+
+---@param arg1 Button
+---@param arg2 string
+function RectTransformUtils.SetButtonText(arg1, arg2) end
+
+---@param arg1 Button
+---@param arg2 string
+function RectTransformUtils.SetButtonText2(arg1, arg2) end
+
+---@param arg1 Image
+function RectTransformUtils.SetImageBlack(arg1) end
+
+---@param arg1 Transform
+function RectTransformUtils.SetImageBlack(arg1) end
+
+---@param arg1 Button
+function RectTransformUtils.SetImageBlack(arg1) end
+
+---@param arg1 Image
+function RectTransformUtils.SetImageGray(arg1) end
+
+---@param arg1 Transform
+function RectTransformUtils.SetImageGray(arg1) end
+
+---@param arg1 Button
+function RectTransformUtils.SetImageGray(arg1) end
+
+---@param arg1 Image
+function RectTransformUtils.SetImageRaw(arg1) end
+
+---@param arg1 Transform
+function RectTransformUtils.SetImageRaw(arg1) end
+
+---@param arg1 Button
+function RectTransformUtils.SetImageRaw(arg1) end
+
+---@param arg1 Image
+---@param arg2 Vector2
+function RectTransformUtils.SetImageSize(arg1, arg2) end
+
+---@param arg1 Image
+---@param arg2 string
+function RectTransformUtils.SetImageText(arg1, arg2) end
+
+---@param arg1 Image
+---@param arg2 string
+function RectTransformUtils.SetObjectChildText(arg1, arg2) end
+
+---@param arg1 Component
+---@param arg2 string
+function RectTransformUtils.SetPageText(arg1, arg2) end
+
+---@param object SceneObject
+---@param parent Transform|nil
+---@param keepWorldPosition boolean
+function RectTransformUtils.SetParent(object, parent, keepWorldPosition) end
+
+---@param object SceneObject
+---@param parent SceneObject
+---@param keepWorldPosition boolean
+function RectTransformUtils.SetParent(object, parent, keepWorldPosition) end
+
+---@param transform Transform
+---@param parent SceneObject
+---@param keepWorldPosition boolean
+function RectTransformUtils.SetParent(transform, parent, keepWorldPosition) end
+
+---@param arg1 Text|nil
+---@param arg2 string
+function RectTransformUtils.SetText(arg1, arg2) end
+
+---@param arg1 Toggle
+---@param arg2 string
+function RectTransformUtils.SetToggleText(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 string
+function RectTransformUtils.SetTransformChildText(arg1, arg2) end
+
+---@param arg1 RectTransform
+---@return Rect
+function RectTransformUtils.WorldRect(arg1) end
 
 ---@class RegexFilter
 ---@field I RegexFilter
@@ -3202,9 +5856,131 @@ function ResourceReference:Unload(arg1) end
 ---@class RigidBody: Component
 RigidBody = {}
 
+---@class RoomBehaviour: ScriptBehaviour
+---@field _Collider BoxCollider2D
+---@field _EventTrigger LongPressEventTrigger
+RoomBehaviour = {}
+
+---@param offset Vector2
+---@param size Vector2
+function RoomBehaviour:SetCollideSize(offset, size) end
+
+---@param interactive boolean
+function RoomBehaviour:SetInteractive(interactive) end
+
+---@class RoomSpriteBehaviour: ScriptBehaviour
+---@field _Collider Collider2D
+---@field _EventTrigger LongPressEventTrigger
+RoomSpriteBehaviour = {}
+
+---@return boolean
+function RoomSpriteBehaviour:IsInteractive() end
+
+---@param interactive boolean
+function RoomSpriteBehaviour:SetInteractive(interactive) end
+
 ---@enum RoutineId
 RoutineId = {
 }
+
+---@class RpcClient
+---@field PING_MSG_ID integer
+---@field Conn RpcConnection
+---@field IsConnected boolean
+---@field LastDisposeDesc string|nil
+---@field OnConectionLost Event
+RpcClient = {}
+
+---@param ping_duration integer
+---@param dead_connection_detect_time integer
+---@return RpcClient
+function RpcClient.new(ping_duration, dead_connection_detect_time) end
+
+---@return integer
+function RpcClient.GetNow() end
+
+---@return boolean
+function RpcClient:CheckAlivedConnection() end
+
+---@return boolean
+function RpcClient:CheckSendKeepAliveMsg() end
+
+---@param desc string|nil
+function RpcClient:Dispose(desc) end
+
+---@param arg1 boolean
+function RpcClient:EnableKeepAlive(arg1) end
+
+---@param msgId integer
+---@param args Dbase|nil
+function RpcClient:OnMsgPing(msgId, args) end
+
+---@param reqID integer
+---@param args Dbase|nil
+function RpcClient:Post(reqID, args) end
+
+function RpcClient:ResetLastReceiveKeepAliveTick() end
+
+---@param reqID integer
+---@param args Dbase|nil
+---@param callback (fun(arg1: Dbase))|nil
+---@param timeout integer
+function RpcClient:SendAsyn(reqID, args, callback, timeout) end
+
+---@param cookie integer
+---@param reqID integer
+---@param args Dbase|nil
+function RpcClient:SendMessage(cookie, reqID, args) end
+
+---@param arg1 integer
+function RpcClient:SetMaxRecvPktLen(arg1) end
+
+---@param arg1 integer
+function RpcClient:SetMaxSendPktLen(arg1) end
+
+---@param host string
+---@param port integer
+---@param callback (fun(arg1: boolean, arg2: RpcConnection, arg3: string|nil))|nil
+function RpcClient:TryToConnect(host, port, callback) end
+
+---@class RpcConnection
+---@field ConnID integer
+---@field IsConnected boolean
+---@field LocalAddr string
+---@field RemoteAddr string
+RpcConnection = {}
+
+---@param desc string|nil
+function RpcConnection:Dispose(desc) end
+
+---@return string
+function RpcConnection:GetLastDisposeDesc() end
+
+---@class ScaleScript: Component
+---@field CurScale number
+---@field IsComplement boolean
+---@field PerChanged number
+---@field ScaleTo number
+---@field choose any
+---@field duration number
+ScaleScript = {}
+
+---@enum ScaleScript.Style
+ScaleScript.Style = {
+    Herizontal = 0,
+    Vertical = 1,
+    Spread = 2,
+}
+
+---@class SceenMatchExtendMode: Component
+SceenMatchExtendMode = {}
+
+function SceenMatchExtendMode:Adjust() end
+
+---@class SceneMatchImage: Component
+SceneMatchImage = {}
+
+function SceneMatchImage:Adjust() end
 
 ---@class SceneObject: Entity
 ---@field ActiveInHierarchy boolean
@@ -3261,6 +6037,9 @@ function SceneObject:DestroyNow() end
 ---@return SceneObject
 function SceneObject:FindChild(path) end
 
+---@return Vector3
+function SceneObject:GetCenterPosition() end
+
 ---@param class Class
 ---@return Component
 function SceneObject:GetComponent(class) end
@@ -3296,6 +6075,12 @@ function SceneObject:SendMessage(name, argument) end
 ---@param active boolean
 function SceneObject:SetActive(active) end
 
+---@param arg1 boolean
+function SceneObject:SetActive2(arg1) end
+
+---@param arg1 boolean
+function SceneObject:SetActiveEx(arg1) end
+
 function SceneObject:SetAsFirstSibling() end
 
 function SceneObject:SetAsLastSibling() end
@@ -3311,6 +6096,152 @@ function SceneObject:SurviveSceneLoads() end
 ---@field SafeArea Rect
 ---@field Width integer
 Screen = {}
+
+---@class ScriptBehaviour: Component
+---@field MAX_INVOKER integer
+---@field I any
+ScriptBehaviour = {}
+
+function ScriptBehaviour:CancelInvokeScript() end
+
+---@param arg1 (fun(arg1: any))|nil
+function ScriptBehaviour:CancelInvokeScript(arg1) end
+
+function ScriptBehaviour:Cleanup() end
+
+---@param key string
+---@param class Class
+---@return any
+function ScriptBehaviour:GetWidget(key, class) end
+
+---@param instance any
+function ScriptBehaviour:Init(instance) end
+
+---@param callback (fun(arg1: any))|nil
+---@param delay number
+---@param state? any
+function ScriptBehaviour:InvokeScript(callback, delay, state) end
+
+---@param callback (fun(arg1: any))|nil
+---@param delay number
+---@param interval number
+---@param state? any
+function ScriptBehaviour:InvokeScriptRepeating(callback, delay, interval, state) end
+
+---@return boolean
+function ScriptBehaviour:IsScriptInvoking() end
+
+---@param arg1 (fun(arg1: any))|nil
+---@return boolean
+function ScriptBehaviour:IsScriptInvoking(arg1) end
+
+---A table can be one item or several, so the forms for several items end in `Range`.
+---@class ScrollDataSource
+---@field Count integer
+---@field Datas List
+---@field ScrollList Ravelist
+---@field onRefreshData Event
+---@field [integer] any
+---@operator len: integer
+ScrollDataSource = {}
+
+---@param scrollList Ravelist
+---@param element? Kind
+---@return ScrollDataSource
+function ScrollDataSource.new(scrollList, element) end
+
+---@param getter (fun(arg1: any): integer)|nil
+function ScrollDataSource:AddTemplateGetter(getter) end
+
+---@param data any
+function ScrollDataSource:Append(data) end
+
+---@param list (any)[]|List|nil
+function ScrollDataSource:AppendRange(list) end
+
+function ScrollDataSource:Clear() end
+
+---@param data any
+---@return boolean
+function ScrollDataSource:Contains(data) end
+
+---@param match (fun(arg1: any): boolean)|nil
+---@return any
+function ScrollDataSource:Find(match) end
+
+---@param match (fun(arg1: any): boolean)|nil
+---@return integer
+function ScrollDataSource:FindIndex(match) end
+
+---@param index integer
+---@param data any
+function ScrollDataSource:Insert(index, data) end
+
+---@param index integer
+---@param collection (any)[]|List
+function ScrollDataSource:InsertRange(index, collection) end
+
+---@param data any
+function ScrollDataSource:Prepend(data) end
+
+---@param list (any)[]|List|nil
+function ScrollDataSource:PrependRange(list) end
+
+---@param data any
+---@return boolean
+function ScrollDataSource:Remove(data) end
+
+---@param index integer
+function ScrollDataSource:RemoveAt(index) end
+
+---@param index integer
+---@param count integer
+function ScrollDataSource:RemoveRange(index, count) end
+
+---@param getter (fun(arg1: any): integer)|nil
+function ScrollDataSource:RemoveTemplateGetter(getter) end
+
+function ScrollDataSource:Reverse() end
+
+---@param list (any)[]|List|nil
+function ScrollDataSource:Set(list) end
+
+---@param comparison (fun(arg1: any, arg2: any): number)|nil
+function ScrollDataSource:Sort(comparison) end
+
+---@param comparison (fun(arg1: any, arg2: any): number)|nil
+---@param assend boolean
+function ScrollDataSource:SortX(comparison, assend) end
+
+---The form of `SortX` that takes a function from an item to its score.
+---@param scoreGetter (fun(arg1: any): integer)|nil
+---@param assend boolean
+function ScrollDataSource:SortXByScore(scoreGetter, assend) end
+
+---@class ScrollManager: Component
+---@field GroundMoveSpeed integer
+---@field GroundSprite any
+---@field Reserve integer
+---@field ScreenSize Vector2
+ScrollManager = {}
+
+---@class ScrollMoveBehaviour: Component
+---@field content any
+---@field scroll any
+---@field viewRect any
+ScrollMoveBehaviour = {}
+
+---@param item RectTransform|nil
+---@return boolean
+function ScrollMoveBehaviour:CheckInView(item) end
+
+---@param item RectTransform|nil
+---@param speed number
+---@param onComplete? (fun())|nil
+function ScrollMoveBehaviour:ScrollTo(item, speed, onComplete) end
+
+---@param item RectTransform|nil
+function ScrollMoveBehaviour:SetCenter(item) end
 
 ---@class ScrollRect: Scroller
 ScrollRect = {}
@@ -3368,6 +6299,218 @@ SearchOption = {
     AllDirectories = 1,
 }
 
+---Keys are RSAKeyValue XML. A nil public key means the one that verifies the scripts.
+---@class SecurityUtil
+SecurityUtil = {}
+
+---@param src string
+---@return string
+function SecurityUtil.BinrDecrypt(src) end
+
+---@param src string
+---@return string
+function SecurityUtil.BinrEncrypt(src) end
+
+---@param data string
+---@return integer
+function SecurityUtil.CalculateDigest(data) end
+
+---@param data string
+---@param offset integer
+---@param count integer
+---@return integer
+function SecurityUtil.CalculateDigest(data, offset, count) end
+
+---@param data string
+---@param key string
+---@param iv string
+---@return string
+function SecurityUtil.DesDecrypt(data, key, iv) end
+
+---@param text string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, style) end
+
+---@param text string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, encoding, style) end
+
+---@param text string
+---@param key string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, key, style) end
+
+---@param text string
+---@param key string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, key, encoding, style) end
+
+---@param text string
+---@param key string
+---@param iv string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, key, iv, style) end
+
+---@param text string
+---@param key string
+---@param iv string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesDecrypt(text, key, iv, encoding, style) end
+
+---@param data string
+---@param key string
+---@param iv string
+---@return string
+function SecurityUtil.DesEncrypt(data, key, iv) end
+
+---@param text string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, style) end
+
+---@param text string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, encoding, style) end
+
+---@param text string
+---@param key string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, key, style) end
+
+---@param text string
+---@param key string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, key, encoding, style) end
+
+---@param text string
+---@param key string
+---@param iv string
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, key, iv, style) end
+
+---@param text string
+---@param key string
+---@param iv string
+---@param encoding TextEncoding
+---@param style SecurityUtil.OutputStyle
+---@return string
+function SecurityUtil.DesEncrypt(text, key, iv, encoding, style) end
+
+---@param bytes string|nil
+---@return boolean
+function SecurityUtil.IsEncrypted(bytes) end
+
+---@param ... any
+---@return string
+function SecurityUtil.MakeCheckSum(...) end
+
+---With an encoding it gives 32 hexadecimal digits, without one the 16 bytes.
+---@param text string
+---@param encodingName string
+---@return string
+function SecurityUtil.Md5(text, encodingName) end
+
+---With an encoding it gives 32 hexadecimal digits, without one the 16 bytes.
+---@param text string
+---@param encoding TextEncoding
+---@return string
+function SecurityUtil.Md5(text, encoding) end
+
+---With an encoding it gives 32 hexadecimal digits, without one the 16 bytes.
+---@param data string
+---@return string
+function SecurityUtil.Md5(data) end
+
+---With an encoding it gives 32 hexadecimal digits, without one the 16 bytes.
+---@param data string
+---@param offset integer
+---@param count integer
+---@return string
+function SecurityUtil.Md5(data, offset, count) end
+
+---Gives the payload, which must not be trusted unless the second result is true.
+---@param dest string
+---@param key string|nil
+---@return string|nil, boolean
+function SecurityUtil.MixedDecrypt(dest, key) end
+
+---@param source string
+---@param key string
+---@return string
+function SecurityUtil.MixedEncrypted(source, key) end
+
+---@param key string
+---@param bs string
+---@return string
+function SecurityUtil.RSADecrypt(key, bs) end
+
+---@param key string|nil
+---@param bs string
+---@return string
+function SecurityUtil.RSAEncrypt(key, bs) end
+
+---@param key string|nil
+---@param source string
+---@param signature string
+---@return boolean
+function SecurityUtil.RSASignatureDeformatter(key, source, signature) end
+
+---@param key string|nil
+---@param source string
+---@return boolean
+function SecurityUtil.RSASignatureDeformatterEx(key, source) end
+
+---@param key string
+---@param source string
+---@return string|nil
+function SecurityUtil.RSASignatureFormatter(key, source) end
+
+---@param key string
+---@param source string
+---@return string|nil
+function SecurityUtil.RSASignatureFormatterEx(key, source) end
+
+---@param bytes string|nil
+---@return string|nil
+function SecurityUtil.TextEncrypt(bytes) end
+
+---@param bytes string|nil
+---@return string|nil
+function SecurityUtil.TextUnencrypt(bytes) end
+
+---@param digest integer
+---@param data string
+---@return boolean
+function SecurityUtil.VerifyDigest(digest, data) end
+
+---@param digest integer
+---@param data string
+---@param offset integer
+---@param count integer
+---@return boolean
+function SecurityUtil.VerifyDigest(digest, data, offset, count) end
+
+---@enum SecurityUtil.OutputStyle
+SecurityUtil.OutputStyle = {
+    Base64 = 0,
+    Hex16Str = 1,
+}
+
 ---@class Selectable: Component
 ---@field disabledColor Color
 ---@field disabledSprite any
@@ -3378,6 +6521,12 @@ SearchOption = {
 ---@field targetGraphic any
 ---@field transition any
 Selectable = {}
+
+---@class SelfRotateBehaviour: Component
+---@field AnglePerSecond integer
+---@field Clockwise boolean
+---@field IsEnabled boolean
+SelfRotateBehaviour = {}
 
 ---@class Sequence: Tween
 Sequence = {}
@@ -3426,6 +6575,10 @@ function SerializeUtil.Serialize(o, indent) end
 ---@return string
 function SerializeUtil.Serialize(o, indent) end
 
+---@class SetOrder: Component
+---@field order integer
+SetOrder = {}
+
 ---@class Shader: Asset
 ---@field IsSupported boolean
 Shader = {}
@@ -3440,6 +6593,38 @@ function Shader.Find(arg1) end
 ---@field useGraphicAlpha boolean
 Shadow = {}
 
+---@class Shaking: Component
+---@field IsPositiveDirection boolean
+---@field IsScaled boolean
+---@field direction any
+---@field duration number
+---@field toPosX number
+---@field toPosY number
+---@field toScale number
+Shaking = {}
+
+---@enum Shaking.Direction
+Shaking.Direction = {
+    Up = 0,
+    Left = 1,
+    LeftUp = 2,
+    RightUp = 3,
+}
+
+---@class ShareInfo
+---@field content string
+---@field extra string
+---@field imagePath string
+---@field imageUrl string
+---@field shareTo string
+---@field title string
+---@field type string
+---@field url string
+ShareInfo = {}
+
+---@return ShareInfo
+function ShareInfo.new() end
+
 ---@class ShineEffect: Component
 ---@field duration number
 ---@field loop boolean
@@ -3448,6 +6633,11 @@ Shadow = {}
 ShineEffect = {}
 
 function ShineEffect:Restart() end
+
+---@class SkeletalFigure: Component
+---@field animation string
+---@field skeleton string
+SkeletalFigure = {}
 
 ---@enum Space
 Space = {
@@ -3459,6 +6649,28 @@ Space = {
 ---@field Area Rect
 ---@field Texture Texture
 Sprite = {}
+
+---@class SpriteAnimation: Component
+---@field AnimWrapMode any
+---@field AutoPlay boolean
+---@field Duration number
+---@field FramesPerSecond integer
+---@field IsInvokeFinishCallback boolean
+---@field OnFinishCallback (fun())|nil
+---@field PlayTimes integer
+---@field Speed number
+---@field Sprites any
+SpriteAnimation = {}
+
+---@return integer
+function SpriteAnimation:CalcFrameCount() end
+
+function SpriteAnimation:InvokeFinishCallback() end
+
+function SpriteAnimation:StartPlay() end
+
+---@return Sprite
+function SpriteAnimation:TakeFrame() end
 
 ---@class SpriteMgr
 ---@field I SpriteMgr
@@ -3483,6 +6695,10 @@ function SpriteMgr:TakeSprite(arg1) end
 
 ---@param arg1 string
 function SpriteMgr:UnloadSprites(arg1) end
+
+---@class SpriteRenderAnimation: SpriteAnimation
+---@field render any
+SpriteRenderAnimation = {}
 
 ---@class SpriteRenderer: Drawable
 ---@field sortingOrder integer
@@ -3529,6 +6745,35 @@ function StringDict:Set(key, value) end
 ---@param key string
 ---@return boolean, any
 function StringDict:TryGetValue(key) end
+
+---@class StringUtil
+StringUtil = {}
+
+---@param format string
+---@param ... any
+---@return string
+function StringUtil.FormatString(format, ...) end
+
+---@param text string|nil
+---@return string|nil
+function StringUtil.FromHexString(text) end
+
+---@param texts (string|nil)[]|List|nil
+---@param separator string|nil
+---@return string|nil
+function StringUtil.ImplodeString(texts, separator) end
+
+---@param bytes string|nil
+---@return string
+function StringUtil.ToHexString(bytes) end
+
+---@class SubButton: Component
+SubButton = {}
+
+---@class SubCanvas: Component
+SubCanvas = {}
+
+function SubCanvas:Match() end
 
 ---@class Template: Asset
 ---@field RectTransform RectTransform
@@ -3581,10 +6826,67 @@ function Template:Instantiate(parent) end
 ---@field verticalOverflow any
 Text = {}
 
+---@param arg1 string|nil
+function Text:SetLocalValue(arg1) end
+
+---@param arg1 string|nil
+function Text:SetValue(arg1) end
+
 ---@class TextAsset: Asset
 ---@field Content string
 ---@field Text string
 TextAsset = {}
+
+---@enum TextColor
+TextColor = {
+    WHITE = 0,
+    BLACK = 1,
+    GREEN = 2,
+    YELLOW = 3,
+    ORANGE = 4,
+    CYAN = 5,
+    BROWN = 6,
+    TAWNY = 7,
+    TAUPE = 8,
+    NAVY = 9,
+    OLIVE = 10,
+    LIGHTGOLD = 11,
+    COFFEE = 12,
+    GRASSGREEN = 13,
+    STONEBLUE = 14,
+    TANGERINE = 15,
+    MINTGREEN = 16,
+    TOGGLEOFF = 17,
+    TOGGLEON = 18,
+    YELLOWNAME = 19,
+    HOUSHANLAN = 20,
+    BLUE = 21,
+    BROWNNESS = 22,
+    HEROOPERBTN = 23,
+    TOGGLEOFF1 = 24,
+    TOGGLEON1 = 25,
+    BUTTONX = 26,
+    BUTTONS = 27,
+    BUTTONSB = 28,
+    BUTTONTOP = 29,
+    SECTION1 = 30,
+    SECTION2 = 31,
+    BLACK_WORD = 32,
+    LIGHT_BLACK = 33,
+}
+
+---@class TextCompanion: Component
+---@field DontChange boolean
+---@field cnFontSize integer
+---@field enFontSize integer
+---@field localText string
+TextCompanion = {}
+
+function TextCompanion:Sync() end
+
+function TextCompanion:SyncFontSize() end
+
+function TextCompanion:SyncLocalText() end
 
 ---@enum TextEncoding
 TextEncoding = {
@@ -3593,12 +6895,49 @@ TextEncoding = {
     Utf16BigEndian = 2,
     Utf32 = 3,
     Utf32BigEndian = 4,
+    Ascii = 5,
 }
 
 ---@class Texture: Asset
 ---@field Height integer
 ---@field Width integer
 Texture = {}
+
+---@class ThirdPayRoot: Component
+ThirdPayRoot = {}
+
+---@param tradeNo string|nil
+---@param subject string|nil
+---@param body string|nil
+---@param fee integer
+---@param notifyUrl string|nil
+function ThirdPayRoot.RequestALPay(tradeNo, subject, body, fee, notifyUrl) end
+
+---@param tradeNo string|nil
+---@param subject string|nil
+---@param body string|nil
+---@param fee integer
+---@param notifyUrl string|nil
+function ThirdPayRoot.RequestWxPay(tradeNo, subject, body, fee, notifyUrl) end
+
+---@param callback (fun(arg1: integer, arg2: string))|nil
+---@param appId string|nil
+---@param privateKey string|nil
+---@param publicKey string|nil
+---@param notifyUrl string|nil
+---@param debug boolean
+---@param sandbox boolean
+function ThirdPayRoot.SetALPayConfig(callback, appId, privateKey, publicKey, notifyUrl, debug, sandbox) end
+
+---@param callback (fun(arg1: integer, arg2: string))|nil
+---@param appId string|nil
+---@param merchantId string|nil
+---@param privateKey string|nil
+---@param publicKey string|nil
+---@param notifyUrl string|nil
+---@param checkSignature boolean
+---@param debug boolean
+function ThirdPayRoot.SetWxPayConfig(callback, appId, merchantId, privateKey, publicKey, notifyUrl, checkSignature, debug) end
 
 ---The body runs on the main thread, from the next frame on, and must sleep to let frames pass.
 ---@class Thread
@@ -3639,6 +6978,11 @@ function ThreadUtil.New(name, start, priority) end
 ---@return Thread
 function ThreadUtil.NewBg(name, start, priority) end
 
+---@class TickMgr
+---@field Now integer Milliseconds since 1970-01-01 UTC.
+---@field NowInSecs integer
+TickMgr = {}
+
 ---@class Time
 ---@field DeltaTime number
 ---@field FrameCount integer
@@ -3650,12 +6994,109 @@ function ThreadUtil.NewBg(name, start, priority) end
 ---@field UnscaledTime number
 Time = {}
 
+---@class TimeButton: Component
+---@field IsWaiting boolean
+---@field TimeText any
+TimeButton = {}
+
+---@param disableOnIdle boolean
+---@param caption string
+---@param format integer
+function TimeButton:SetInfo(disableOnIdle, caption, format) end
+
+---@param seconds integer
+function TimeButton:SetWaiting(seconds) end
+
+---@param endTime integer
+function TimeButton:SetWaitingByServerTime(endTime) end
+
+---@class TimeMgr
+---@field I TimeMgr
+TimeMgr = {}
+
+---@return integer
+function TimeMgr:GetMicroSecond() end
+
+---@return integer
+function TimeMgr:GetTime() end
+
+function TimeMgr:Init() end
+
+---The server time is in milliseconds, the others in seconds.
+---@param serverTime integer
+function TimeMgr:SetServerTimeInfo(serverTime) end
+
+---The server time is in milliseconds, the others in seconds.
+---@param serverTime integer
+---@param zoneOffset integer
+---@param timeScale integer
+---@param startTimeOfSetScale integer
+---@param shift integer
+function TimeMgr:SetServerTimeInfo(serverTime, zoneOffset, timeScale, startTimeOfSetScale, shift) end
+
+---@class TimeProfiler
+TimeProfiler = {}
+
+---@param name string
+function TimeProfiler.BeginProfile(name) end
+
+---@param name string
+function TimeProfiler.EndProfile(name) end
+
+---@return boolean
+function TimeProfiler.IsActive() end
+
+---@param fileName string
+---@return string
+function TimeProfiler.LogProfileResult(fileName) end
+
+---@return string
+function TimeProfiler.LogToConsole() end
+
+---@param active boolean
+function TimeProfiler.SetActiveFlag(active) end
+
+---@class TimerMgr
+---@field I TimerMgr
+---@field INVALID_TIMER integer
+TimerMgr = {}
+
+---@param id integer
+function TimerMgr:DeleteTimer(id) end
+
+function TimerMgr:DeleteTimers() end
+
+---@return integer
+function TimerMgr:GetExistedTimerCount() end
+
+---Milliseconds, despite the name.
+---@return integer
+function TimerMgr:GetMicroSecond() end
+
+---@param id integer
+---@return boolean
+function TimerMgr:GetTimer(id) end
+
+---@return string
+function TimerMgr:OutputAllTimer() end
+
+---Calls onTimer(state) once, after that many milliseconds. Timers fire in the game stage only.
+---@param name string|nil
+---@param delay integer
+---@param onTimer (fun(arg1: any))|nil
+---@param state? any
+---@return integer
+function TimerMgr:SetTimer(name, delay, onTimer, state) end
+
 ---@class Toggle: Selectable
 ---@field checkmark any
 ---@field group any
 ---@field isOn boolean
 ---@field onValueChanged Event
 Toggle = {}
+
+---@param arg1 string
+function Toggle:SetToggleText(arg1) end
 
 ---@class ToggleGroup: Component
 ---@field activeToggle Toggle
@@ -3681,9 +7122,35 @@ ToggleGroup = {}
 ---@field localScale Vector3
 Transform = {}
 
+---@param from Font|nil
+---@param to Font|nil
+function Transform:ChangeFontText(from, to) end
+
 ---@param index integer
 ---@return Transform
 function Transform:Child(index) end
+
+function Transform:DestoryChildren() end
+
+---@param toMaxScale number
+---@param toMaxTime number
+---@param toCommonTime number
+---@return Sequence
+function Transform:DoAppear(toMaxScale, toMaxTime, toCommonTime) end
+
+---@param toMaxScale number
+---@param toMaxTime number
+---@param toCommonTime number
+---@return Sequence
+function Transform:DoAppearEx(toMaxScale, toMaxTime, toCommonTime) end
+
+---@param from Vector3
+---@param to Vector3
+---@param duration number
+function Transform:DoShape(from, to, duration) end
+
+---@return Vector3
+function Transform:GetCenterPosition() end
 
 ---@param point Vector3
 ---@return Vector3
@@ -3693,13 +7160,45 @@ function Transform:InverseTransformPoint(point) end
 ---@param up? Vector3
 function Transform:LookAt(target, up) end
 
+function Transform:RemoveAllChild() end
+
+---@param tag string
+function Transform:RemoveAllChild(tag) end
+
 ---@param degrees Vector3
 ---@param space? Space
 function Transform:Rotate(degrees, space) end
 
+function Transform:SetImageBlack() end
+
+function Transform:SetImageGray() end
+
+function Transform:SetImageRaw() end
+
+---@param arg1 number
+function Transform:SetLocalPositionX(arg1) end
+
+---@param arg1 number
+function Transform:SetLocalPositionY(arg1) end
+
+---@param arg1 number
+function Transform:SetLocalPositionZ(arg1) end
+
 ---@param parent Transform|nil
 ---@param keep? Keep
 function Transform:SetParent(parent, keep) end
+
+---@param arg1 number
+function Transform:SetPositionX(arg1) end
+
+---@param arg1 number
+function Transform:SetPositionY(arg1) end
+
+---@param arg1 number
+function Transform:SetPositionZ(arg1) end
+
+---@param arg1 string
+function Transform:SetTransformChildText(arg1) end
 
 ---@param point Vector3
 ---@return Vector3
@@ -3715,6 +7214,40 @@ Transition = {
     ColorTint = 1,
     SpriteSwap = 2,
 }
+
+---@class TurntableDrawBehaviour: Component
+---@field IsTurning boolean
+---@field IsTurning2 boolean
+---@field OnEndTurning (fun())|nil
+---@field Speed number
+---@field TargetAngle number
+TurntableDrawBehaviour = {}
+
+---@param angle number
+---@param start number
+---@param finish number
+---@return boolean
+function TurntableDrawBehaviour.IsBetween(angle, start, finish) end
+
+function TurntableDrawBehaviour:EndTurning() end
+
+---@return integer
+function TurntableDrawBehaviour:GetClockwiseAngle() end
+
+---@param targetAngle integer
+---@param maxSpeed number
+---@param minSpeed number
+---@param speedUpTime number
+---@param speedDownTime number
+---@param keepTime number
+function TurntableDrawBehaviour:StartTurn(targetAngle, maxSpeed, minSpeed, speedUpTime, speedDownTime, keepTime) end
+
+---@param maxSpeed number
+---@param minSpeed number
+---@param speedUpTime number
+---@param speedDownTime number
+---@param keepTime number
+function TurntableDrawBehaviour:StartTurn2(maxSpeed, minSpeed, speedUpTime, speedDownTime, keepTime) end
 
 ---@class Tween
 ---@field FOREVER integer
@@ -3841,6 +7374,17 @@ function Tweens.Scale(target, to, duration) end
 ---@return Tween
 function Tweens.ScaleAxis(target, axis, to, duration) end
 
+---@class TypeUtil
+TypeUtil = {}
+
+---@param spaceName string
+---@return List
+function TypeUtil.GetNameSpaceTypes(spaceName) end
+
+---@param typeName string|nil
+---@return table|function
+function TypeUtil.GetType(typeName) end
+
 ---@class UCSUtil
 UCSUtil = {}
 
@@ -3882,6 +7426,187 @@ function UCSUtil.GetInt64Value(arg1, arg2, arg3) end
 ---@return string
 function UCSUtil.SingleNumToWord(arg1) end
 
+---@class UIButton: UIPointerDown
+---@field OnButtonPointerClick (fun())|nil
+UIButton = {}
+
+---@class UICustomButton: Component
+---@field OnCustomButtonCallback (fun(arg1: integer, arg2: integer))|nil
+---@field Data integer
+---@field Type any
+UICustomButton = {}
+
+---@enum UICustomButton.CustomType
+UICustomButton.CustomType = {
+    Prop = 0,
+}
+
+---@class UIDropDown: Component
+---@field IsRunOnAwake boolean
+---@field delay integer
+---@field offset integer
+---@field source Vector3
+UIDropDown = {}
+
+---@param enable boolean
+function UIDropDown.EnableDropDownOnAwake(enable) end
+
+function UIDropDown:DropDown() end
+
+---@class UIEvent
+UIEvent = {}
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassBeginDrag(arg1) end
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassDrag(arg1) end
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassEndDrag(arg1) end
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassPointerClick(arg1) end
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassPointerDown(arg1) end
+
+---@param arg1 PointerEventData|nil
+function UIEvent.PassPointerUp(arg1) end
+
+---@class UIFadeAlpha: Component
+---@field IsRunOnAwake boolean
+---@field duration number
+---@field from number
+---@field to number
+UIFadeAlpha = {}
+
+---@class UIFadeScale: Component
+---@field IsRunOnAwake boolean
+---@field duration number
+---@field from number
+---@field to number
+UIFadeScale = {}
+
+---@class UIGrowthEffect: Component
+---@field delay number
+---@field duration number
+UIGrowthEffect = {}
+
+---@param enable boolean
+function UIGrowthEffect.EnableEffectOnAwake(enable) end
+
+function UIGrowthEffect:DoGrowth() end
+
+---@class UIPage: Component
+---@field IsSelected boolean
+---@field Label Text
+---@field Pages any
+---@field SelCount integer
+---@field SelectedPage UIPage
+---@field UseToggleTextColor boolean
+---@field onValueChanged Event
+UIPage = {}
+
+function UIPage:RefreshLabel() end
+
+function UIPage:SetDefault() end
+
+---@param on boolean
+function UIPage:SetIsOn(on) end
+
+---@class UIPages: Component
+---@field SelectedPage UIPage
+---@field pages List|nil
+UIPages = {}
+
+---@param page UIPage
+function UIPages:SetDefaultPage(page) end
+
+---@class UIPointerDown: Component
+---@field IsScalerEnabled boolean
+---@field OnButtonPointer (fun())|nil
+---@field Scaler number
+UIPointerDown = {}
+
+---@class UIShinyOnAwake: Component
+UIShinyOnAwake = {}
+
+---@class UIText: TextCompanion
+---@field BLACK string
+---@field BLACKSTRING string
+---@field BLUE string
+---@field BLUESTRING string
+---@field BROWN string
+---@field BROWNNESS string
+---@field BROWNNESSSTRING string
+---@field BROWNSTRING string
+---@field Black Color
+---@field Blue Color
+---@field Brown Color
+---@field Brownness Color
+---@field COFFEE string
+---@field COFFEESTRING string
+---@field CYAN string
+---@field CYANSTRING string
+---@field Coffee Color
+---@field ColorToggleOff Color
+---@field ColorToggleOn Color
+---@field Cyan Color
+---@field GRASSGREEN string
+---@field GRASSGREENSTRING string
+---@field GREEN string
+---@field GREENSTRING string
+---@field GrassGreen Color
+---@field Green Color
+---@field HOUSHANLAN string
+---@field HeroOperBtn Color
+---@field HouShanLan Color
+---@field LIGHTBLACK string
+---@field LIGHTBLACKSTRING string
+---@field LIGHTGOLD string
+---@field LIGHTGOLDSTRING string
+---@field LightBlack Color
+---@field LightGold Color
+---@field MINTGREEN string
+---@field MINTGREENSTRING string
+---@field MintGreen Color
+---@field NAVY string
+---@field NAVYSTRING string
+---@field Navy Color
+---@field OLIVE string
+---@field OLIVESTRING string
+---@field ORANGE string
+---@field ORANGESTRING string
+---@field Olive Color
+---@field Orange Color
+---@field STONEBLUE string
+---@field STONEBLUESTRING string
+---@field StoneBlue Color
+---@field TANGERINE string
+---@field TANGERINESTRING string
+---@field TAUPE string
+---@field TAUPESTRING string
+---@field TAWNY string
+---@field TAWNYSTRING string
+---@field Tangerine Color
+---@field Taupe Color
+---@field Tawny Color
+---@field WHITE string
+---@field WHITESTRING string
+---@field White Color
+---@field YELLOW string
+---@field YELLOWSTRING string
+---@field Yellow Color
+---@field YellowName Color
+---@field ToggleOn boolean
+---@field color any
+---@field toggleColor any
+---@field toggleOn boolean
+UIText = {}
+
+function UIText:SyncColor() end
+
 ---@class USpriteAtlas: Component
 ---@field sprites any
 USpriteAtlas = {}
@@ -3899,6 +7624,39 @@ UUtils = {}
 ---@param arg1 string
 ---@return any
 function UUtils.Eval(arg1) end
+
+---@class UboAssetIdentify: Component
+UboAssetIdentify = {}
+
+---Its markup is described in formats/rich-text.md.
+---@class UboRichText: Graphic
+---@field onLinkClick (fun(arg1: string))|nil
+---@field Lines integer
+---@field alignment any
+---@field customWidthToNewLine number
+---@field enableRichText boolean
+---@field font any
+---@field fontSize integer
+---@field horizontalOverflow any
+---@field isAutoAdaptiveWidthHeight boolean
+---@field isCustomWidthToNewLine boolean
+---@field isNeedOutLine boolean
+---@field lineHeght number
+---@field lineSpacing number
+---@field maxChars integer
+---@field offCharX number
+---@field outLineColor Color
+---@field preferredHeight number
+---@field preferredWidth number
+---@field text string
+---@field verticalOverflow any
+UboRichText = {}
+
+---@param arg1 string|nil
+function UboRichText:SetLocalValue(arg1) end
+
+---@param arg1 string|nil
+function UboRichText:SetValue(arg1) end
 
 ---@class Utils2
 Utils2 = {}
@@ -4135,6 +7893,1665 @@ function Vector3.Lerp(from, to, t) end
 
 ---@class VerticalLayoutGroup: LinearLayoutGroup
 VerticalLayoutGroup = {}
+
+---@class VerticalText: Component
+---@field Type any
+VerticalText = {}
+
+---@enum VerticalText.VerticalType
+VerticalText.VerticalType = {
+    None = 0,
+    LeftToRight = 1,
+    RightToLeft = 2,
+}
+
+---@class VideoPlayer: Component
+---@field url string
+VideoPlayer = {}
+
+function VideoPlayer:Play() end
+
+---@class VideoPlayerBinder
+VideoPlayerBinder = {}
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: number))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfClockResyncOccurred(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: string))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfErrorReceived(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfFrameDropped(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: integer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfFrameReady(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfLoopPointReached(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfPrepareCompleted(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfSeekCompleted(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.AddVideoPlayerEventOfStarted(arg1, arg2) end
+
+---@param path string
+---@param bgColor Color
+---@param controlMode integer
+---@param scalingMode integer
+---@return boolean
+function VideoPlayerBinder.PlayFullScreenMovie(path, bgColor, controlMode, scalingMode) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: number))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfClockResyncOccurred(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: string))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfErrorReceived(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfFrameDropped(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer, arg2: integer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfFrameReady(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfLoopPointReached(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfPrepareCompleted(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfSeekCompleted(arg1, arg2) end
+
+---@param arg1 VideoPlayer
+---@param arg2 (fun(arg1: VideoPlayer))|nil
+function VideoPlayerBinder.RemoveVideoPlayerEventOfStarted(arg1, arg2) end
+
+---@class VirtualScreen: Component
+---@field I VirtualScreen
+---@field L any
+---@field MaxHeight integer
+---@field MaxWidth integer
+---@field R any
+---@field U any
+VirtualScreen = {}
+
+---@return Vector2
+function VirtualScreen:GetVirtualScreenSize() end
+
+---@param size Vector2
+---@return Vector2
+function VirtualScreen:NormalizeRectSize(size) end
+
+function VirtualScreen:Refresh() end
+
+---@param rect RectTransform
+function VirtualScreen:ShowInVirtualScreen(rect) end
+
+---@class VolumeFade: Component
+---@field audioSource any
+VolumeFade = {}
+
+---@param targetVolume number
+---@param time number
+---@param onFinish? (fun())|nil
+function VolumeFade:FadeOut(targetVolume, time, onFinish) end
+
+---@class Vorlo
+---@field OnDebugLine Event
+---@field cameraFade SceneObject
+---@field delay number
+---@field easeType Vorlo.EaseType
+---@field enabled boolean
+---@field id integer
+---@field isPaused boolean
+---@field isRunning boolean
+---@field loopType Vorlo.LoopType
+---@field method string
+---@field name string|nil
+---@field owner SceneObject
+---@field percentage number
+---@field time number
+---@field type string
+Vorlo = {}
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.AudioFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param volume number
+---@param pitch number
+---@param time number
+function Vorlo.AudioFrom(target, volume, pitch, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.AudioTo(target, args) end
+
+---@param target SceneObject|nil
+---@param volume number
+---@param pitch number
+---@param time number
+function Vorlo.AudioTo(target, volume, pitch, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.AudioUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param volume number
+---@param pitch number
+---@param time number
+function Vorlo.AudioUpdate(target, volume, pitch, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.CallBackLater(target, args) end
+
+---@param depth integer
+function Vorlo.CameraFadeDepth(depth) end
+
+function Vorlo.CameraFadeDestroy() end
+
+---@param args Vorlo.VorloDictionary
+function Vorlo.CameraFadeFrom(args) end
+
+---@param amount number
+---@param time number
+function Vorlo.CameraFadeFrom(amount, time) end
+
+---@param args Vorlo.VorloDictionary
+function Vorlo.CameraFadeTo(args) end
+
+---@param amount number
+---@param time number
+function Vorlo.CameraFadeTo(amount, time) end
+
+---@param color Color
+---@return Texture
+function Vorlo.CameraTexture(color) end
+
+---@param args Vorlo.VorloDictionary
+---@return Vorlo.VorloDictionary
+function Vorlo.CleanArgs(args) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ColorFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param color Color
+---@param time number
+function Vorlo.ColorFrom(target, color, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ColorTo(target, args) end
+
+---@param target SceneObject|nil
+---@param color Color
+---@param time number
+function Vorlo.ColorTo(target, color, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ColorUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param color Color
+---@param time number
+function Vorlo.ColorUpdate(target, color, time) end
+
+---@param type? string
+---@return integer
+function Vorlo.Count(type) end
+
+---@param target SceneObject|nil
+---@param type? string
+---@return integer
+function Vorlo.Count(target, type) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawLine(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawLine(transforms, color) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawLineGizmos(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawLineGizmos(transforms, color) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawLineHandles(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawLineHandles(transforms, color) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawPath(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawPath(transforms, color) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawPathGizmos(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawPathGizmos(transforms, color) end
+
+---@param points (Vector3)[]|List
+---@param color? Color
+function Vorlo.DrawPathHandles(points, color) end
+
+---@param transforms (Transform|nil)[]|List
+---@param color? Color
+function Vorlo.DrawPathHandles(transforms, color) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.FadeFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param alpha number
+---@param time number
+function Vorlo.FadeFrom(target, alpha, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.FadeTo(target, args) end
+
+---@param target SceneObject|nil
+---@param alpha number
+---@param time number
+function Vorlo.FadeTo(target, alpha, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.FadeUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param alpha number
+---@param time number
+function Vorlo.FadeUpdate(target, alpha, time) end
+
+---@param current number
+---@param target number
+---@param speed number
+---@return number
+function Vorlo.FloatUpdate(current, target, speed) end
+
+---@return integer
+function Vorlo.GenerateID() end
+
+---@param ... any
+---@return Vorlo.VorloDictionary
+function Vorlo.Hash(...) end
+
+---@param target SceneObject|nil
+function Vorlo.Init(target) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.LookFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param looktarget Vector3
+---@param time number
+function Vorlo.LookFrom(target, looktarget, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.LookTo(target, args) end
+
+---@param target SceneObject|nil
+---@param looktarget Vector3
+---@param time number
+function Vorlo.LookTo(target, looktarget, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.LookUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param looktarget Vector3
+---@param time number
+function Vorlo.LookUpdate(target, looktarget, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.MoveAdd(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.MoveAdd(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.MoveBy(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.MoveBy(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.MoveFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param position Vector3
+---@param time number
+function Vorlo.MoveFrom(target, position, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.MoveTo(target, args) end
+
+---@param target SceneObject|nil
+---@param position Vector3
+---@param time number
+function Vorlo.MoveTo(target, position, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+---@return Vorlo
+function Vorlo.MoveToByAni(target, args) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.MoveUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param position Vector3
+---@param time number
+function Vorlo.MoveUpdate(target, position, time) end
+
+---@param points (Vector3)[]|List
+---@return number
+function Vorlo.PathLength(points) end
+
+---@param transforms (Transform|nil)[]|List
+---@return number
+function Vorlo.PathLength(transforms) end
+
+---@param type? string
+function Vorlo.Pause(type) end
+
+---@param target SceneObject|nil
+---@param type? string
+---@param includechildren? boolean
+function Vorlo.Pause(target, type, includechildren) end
+
+---@param target SceneObject|nil
+---@param includechildren boolean
+function Vorlo.Pause(target, includechildren) end
+
+---@param points (Vector3)[]|List
+---@param percent number
+---@return Vector3
+function Vorlo.PointOnPath(points, percent) end
+
+---@param transforms (Transform|nil)[]|List
+---@param percent number
+---@return Vector3
+function Vorlo.PointOnPath(transforms, percent) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.PunchPosition(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.PunchPosition(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.PunchRotation(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.PunchRotation(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.PunchScale(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.PunchScale(target, amount, time) end
+
+---@param target SceneObject
+---@param points (Vector3)[]|List
+---@param percent number
+function Vorlo.PutOnPath(target, points, percent) end
+
+---@param target SceneObject
+---@param transforms (Transform|nil)[]|List
+---@param percent number
+function Vorlo.PutOnPath(target, transforms, percent) end
+
+---@param target Transform
+---@param points (Vector3)[]|List
+---@param percent number
+function Vorlo.PutOnPath(target, points, percent) end
+
+---@param target Transform
+---@param transforms (Transform|nil)[]|List
+---@param percent number
+function Vorlo.PutOnPath(target, transforms, percent) end
+
+---@param current Rect
+---@param target Rect
+---@param speed number
+---@return Rect
+function Vorlo.RectUpdate(current, target, speed) end
+
+---@param type? string
+function Vorlo.Resume(type) end
+
+---@param target SceneObject|nil
+---@param type? string
+---@param includechildren? boolean
+function Vorlo.Resume(target, type, includechildren) end
+
+---@param target SceneObject|nil
+---@param includechildren boolean
+function Vorlo.Resume(target, includechildren) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.RotateAdd(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.RotateAdd(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.RotateBy(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.RotateBy(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.RotateFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param rotation Vector3
+---@param time number
+function Vorlo.RotateFrom(target, rotation, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.RotateTo(target, args) end
+
+---@param target SceneObject|nil
+---@param rotation Vector3
+---@param time number
+function Vorlo.RotateTo(target, rotation, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.RotateUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param rotation Vector3
+---@param time number
+function Vorlo.RotateUpdate(target, rotation, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ScaleAdd(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.ScaleAdd(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ScaleBy(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.ScaleBy(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ScaleFrom(target, args) end
+
+---@param target SceneObject|nil
+---@param scale Vector3
+---@param time number
+function Vorlo.ScaleFrom(target, scale, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ScaleTo(target, args) end
+
+---@param target SceneObject|nil
+---@param scale Vector3
+---@param time number
+function Vorlo.ScaleTo(target, scale, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ScaleUpdate(target, args) end
+
+---@param target SceneObject|nil
+---@param scale Vector3
+---@param time number
+function Vorlo.ScaleUpdate(target, scale, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ShakePosition(target, args) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+---@return Vorlo
+function Vorlo.ShakePositionByAni(target, args) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ShakeRotation(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.ShakeRotation(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ShakeScale(target, args) end
+
+---@param target SceneObject|nil
+---@param amount Vector3
+---@param time number
+function Vorlo.ShakeScale(target, amount, time) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.Stab(target, args) end
+
+---@param target SceneObject|nil
+---@param audioclip AudioClip|nil
+---@param delay number
+function Vorlo.Stab(target, audioclip, delay) end
+
+---@param type? string
+function Vorlo.Stop(type) end
+
+---@param target SceneObject|nil
+---@param type? string
+---@param includechildren? boolean
+function Vorlo.Stop(target, type, includechildren) end
+
+---@param target SceneObject|nil
+---@param includechildren boolean
+function Vorlo.Stop(target, includechildren) end
+
+---@param name string
+function Vorlo.StopByName(name) end
+
+---@param target SceneObject|nil
+---@param name string
+---@param includechildren? boolean
+function Vorlo.StopByName(target, name, includechildren) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.ValueTo(target, args) end
+
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+---@return Vorlo
+function Vorlo.ValueToByAni(target, args) end
+
+---@param current Vector2
+---@param target Vector2
+---@param speed number
+---@return Vector2
+function Vorlo.Vector2Update(current, target, speed) end
+
+---@param current Vector3
+---@param target Vector3
+---@param speed number
+---@return Vector3
+function Vorlo.Vector3Update(current, target, speed) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.clerp(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInBack(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInBounce(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInCirc(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInCubic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInElastic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInExpo(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutBack(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutBounce(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutCirc(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutCubic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutElastic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutExpo(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutQuad(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutQuart(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutQuint(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInOutSine(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInQuad(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInQuart(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInQuint(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeInSine(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutBack(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutBounce(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutCirc(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutCubic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutElastic(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutExpo(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutQuad(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutQuart(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutQuint(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.easeOutSine(from, to, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.linear(from, to, value) end
+
+---@param amplitude number
+---@param value number
+---@return number
+function Vorlo.punch(amplitude, value) end
+
+---@param from number
+---@param to number
+---@param value number
+---@return number
+function Vorlo.spring(from, to, value) end
+
+function Vorlo:Dispose() end
+
+function Vorlo:MakeSureComplete() end
+
+---@param deltaTime number
+function Vorlo:Tick(deltaTime) end
+
+---@class Vorlo.Defaults
+---@field color Color
+---@field delay number
+---@field easeType Vorlo.EaseType
+---@field isLocal boolean
+---@field lookAhead number
+---@field namedColorValue Vorlo.NamedValueColor
+---@field space Space
+---@field time number
+---@field up Vector3
+---@field updateTime number
+---@field updateTimePercentage number
+---@field useRealTime boolean
+Vorlo.Defaults = {}
+
+---@enum Vorlo.EaseType
+Vorlo.EaseType = {
+    easeInQuad = 0,
+    easeOutQuad = 1,
+    easeInOutQuad = 2,
+    easeInCubic = 3,
+    easeOutCubic = 4,
+    easeInOutCubic = 5,
+    easeInQuart = 6,
+    easeOutQuart = 7,
+    easeInOutQuart = 8,
+    easeInQuint = 9,
+    easeOutQuint = 10,
+    easeInOutQuint = 11,
+    easeInSine = 12,
+    easeOutSine = 13,
+    easeInOutSine = 14,
+    easeInExpo = 15,
+    easeOutExpo = 16,
+    easeInOutExpo = 17,
+    easeInCirc = 18,
+    easeOutCirc = 19,
+    easeInOutCirc = 20,
+    linear = 21,
+    spring = 22,
+    easeInBounce = 23,
+    easeOutBounce = 24,
+    easeInOutBounce = 25,
+    easeInBack = 26,
+    easeOutBack = 27,
+    easeInOutBack = 28,
+    easeInElastic = 29,
+    easeOutElastic = 30,
+    easeInOutElastic = 31,
+    punch = 32,
+}
+
+---@enum Vorlo.LoopType
+Vorlo.LoopType = {
+    none = 0,
+    loop = 1,
+    pingPong = 2,
+}
+
+---@enum Vorlo.NamedValueColor
+Vorlo.NamedValueColor = {
+    _Color = 0,
+    _SpecColor = 1,
+    _Emission = 2,
+    _ReflectColor = 3,
+}
+
+---A plain table serves wherever one of these is taken.
+---@class Vorlo.VorloDictionary
+---@field Count integer
+---@field [string] any
+Vorlo.VorloDictionary = {}
+
+---@return Vorlo.VorloDictionary
+function Vorlo.VorloDictionary.new() end
+
+---@param capacity integer
+---@return Vorlo.VorloDictionary
+function Vorlo.VorloDictionary.new(capacity) end
+
+---@param other Vorlo.VorloDictionary
+---@return Vorlo.VorloDictionary
+function Vorlo.VorloDictionary.new(other) end
+
+---@param key string
+---@param value any
+function Vorlo.VorloDictionary:Add(key, value) end
+
+---@param key string
+---@return boolean
+function Vorlo.VorloDictionary:Contains(key) end
+
+---@param key string
+---@return boolean
+function Vorlo.VorloDictionary:Remove(key) end
+
+---@param key string
+---@param value any
+function Vorlo.VorloDictionary:Set(key, value) end
+
+---@param key string
+---@param callback (fun(arg1: any))|nil
+function Vorlo.VorloDictionary:SetCb(key, callback) end
+
+---@param type Vorlo.EaseType
+function Vorlo.VorloDictionary:SetEaseType(type) end
+
+---@param type Vorlo.LoopType
+function Vorlo.VorloDictionary:SetLoopType(type) end
+
+---@param name Vorlo.NamedValueColor
+function Vorlo.VorloDictionary:SetNamedValueColor(name) end
+
+---@param key string
+---@param points (Vector3)[]|List
+function Vorlo.VorloDictionary:SetVector3Array(key, points) end
+
+---@class VorloPath: Component
+---@field initialName string
+---@field initialized boolean
+---@field nodeCount integer
+---@field nodes any
+---@field pathColor Color
+---@field pathName string
+---@field pathVisible boolean
+VorloPath = {}
+
+---@param name string
+---@return List|nil
+function VorloPath.GetPath(name) end
+
+---@param name string
+---@return List|nil
+function VorloPath.GetPathReversed(name) end
+
+function VorloPath:DrawSelected() end
+
+---@class VorloRoot: Component
+VorloRoot = {}
+
+---@param object SceneObject|nil
+---@return List
+function VorloRoot.GetVorlos(object) end
+
+---@param object SceneObject|nil
+---@return boolean
+function VorloRoot.HasVorlos(object) end
+
+---@class VorloUtils
+VorloUtils = {}
+
+---@param go SceneObject|nil
+---@param time number
+---@param callback (fun())|nil
+function VorloUtils.CallBackLater(go, time, callback) end
+
+---@param go SceneObject|nil
+---@param time number
+---@param callback (fun(arg1: any))|nil
+---@param param any
+function VorloUtils.CallBackLater(go, time, callback, param) end
+
+---@param name string
+---@param parent Transform|nil
+---@return SceneObject
+function VorloUtils.CreateEmpty(name, parent) end
+
+---@param length integer
+---@param parent Transform|nil
+---@return List
+function VorloUtils.CreatePath(length, parent) end
+
+---@param path (Transform|nil)[]|List
+function VorloUtils.DestroyPath(path) end
+
+---@param callback (fun())|nil
+function VorloUtils.EndCallBack(callback) end
+
+---@param go SceneObject|nil
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.Extend(go, ease, time) end
+
+---@param group CanvasGroup
+---@param time number
+function VorloUtils.FadePanel(group, time) end
+
+---@param go SceneObject|nil
+---@return boolean
+function VorloUtils.HasTween(go) end
+
+---@param go SceneObject
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.HorizontalExtend(go, ease, time) end
+
+---@param go SceneObject|nil
+---@param target SceneObject
+---@param time number
+---@return VorloUtils.VorloLookTo
+function VorloUtils.Look(go, target, time) end
+
+---@param go SceneObject|nil
+---@param pos Vector3
+---@param time number
+---@return VorloUtils.VorloLookUpdate
+function VorloUtils.LookUpdate(go, pos, time) end
+
+---@param go SceneObject|nil
+---@param point Vector3
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.MoveTo(go, point, ease, time) end
+
+---@param go SceneObject|nil
+---@param path VorloPath
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.MoveToPath(go, path, ease, time) end
+
+---@param go SceneObject|nil
+---@param points (Vector3)[]|List
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.MoveToPath(go, points, ease, time) end
+
+---@param go SceneObject|nil
+---@param points (Vector3)[]|List
+---@param ease Vorlo.EaseType
+---@param speed number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.MoveToPathSpeed(go, points, ease, speed) end
+
+---@param go SceneObject|nil
+---@param point Vector3
+---@param ease Vorlo.EaseType
+---@param speed number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.MoveToSpeed(go, point, ease, speed) end
+
+---@param go SceneObject|nil
+function VorloUtils.PauseTween(go) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupBigFrame(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupBigFrameEnd(frame, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupFrame(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupFrameEnd(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupLittleFrame(frame, delay, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupLittleFrameEnd(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupMushroom(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupNum(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupNum2(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupNum3(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.PopupNumFromZero(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PullDownFadeFrame(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PullDownFadeFrameEnd(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PullDownFrame(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack (fun(arg1: number))|nil
+---@param endCallBack (fun())|nil
+---@param isBack boolean
+function VorloUtils.PullDownFrameEnd(frame, alphaCallBack, endCallBack, isBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PullRightFrame(frame, alphaCallBack, endCallBack) end
+
+---@param frame SceneObject
+---@param alphaCallBack? (fun(arg1: number))|nil
+---@param endCallBack? (fun())|nil
+function VorloUtils.PullRightFrameEnd(frame, alphaCallBack, endCallBack) end
+
+---@param go SceneObject
+function VorloUtils.ResetTransfrom(go) end
+
+---@param go SceneObject|nil
+function VorloUtils.ResumeTween(go) end
+
+---@param go SceneObject|nil
+---@param turns Vector3
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateBy(go, turns, time) end
+
+---@param go SceneObject|nil
+---@param turns number
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateByX(go, turns, time) end
+
+---@param go SceneObject|nil
+---@param turns number
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateByY(go, turns, time) end
+
+---@param go SceneObject|nil
+---@param turns number
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateByZ(go, turns, time) end
+
+---@param go SceneObject|nil
+---@param rotation Vector3
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateTo(go, rotation, time) end
+
+---@param go SceneObject|nil
+---@param rotations (Vector3)[]|List
+---@param time number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateToPath(go, rotations, time) end
+
+---@param go SceneObject|nil
+---@param rotations (Vector3)[]|List
+---@param speed number
+---@return VorloUtils.VorloRotate
+function VorloUtils.RotateToPathSpeed(go, rotations, speed) end
+
+---@param go SceneObject|nil
+---@param scale Vector3
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.ScaleTo(go, scale, ease, time) end
+
+---@param go SceneObject|nil
+---@param scalePath (Vector3)[]|List
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.ScaleToPath(go, scalePath, ease, time) end
+
+---@param go SceneObject
+---@param parent Transform|nil
+function VorloUtils.SetParent(go, parent) end
+
+---@param go SceneObject
+---@param parent SceneObject
+function VorloUtils.SetParent(go, parent) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.ShakeDanmakuItem(frame, delay, endCallBack) end
+
+---@param frame SceneObject
+---@param delay number
+---@param endCallBack? (fun())|nil
+function VorloUtils.ShakeItem(frame, delay, endCallBack) end
+
+---@param go SceneObject|nil
+---@param x number
+---@param y number
+---@param z number
+---@param time number
+---@return VorloUtils.VorloShake
+function VorloUtils.ShakePosition(go, x, y, z, time) end
+
+---@param go SceneObject|nil
+---@param amount Vector3
+---@param time number
+---@return VorloUtils.VorloShake
+function VorloUtils.ShakePosition(go, amount, time) end
+
+---@param go SceneObject|nil
+---@param z number
+---@param time number
+---@return VorloUtils.VorloShake
+function VorloUtils.ShakeRotationZ(go, z, time) end
+
+---@param group CanvasGroup
+---@param time number
+function VorloUtils.ShowPanel(group, time) end
+
+---@param go SceneObject|nil
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.Shrink(go, ease, time) end
+
+---@param name string
+function VorloUtils.StopByName(name) end
+
+---@param go SceneObject|nil
+---@param type? string
+function VorloUtils.StopTween(go, type) end
+
+---@param camera Camera
+---@param time number
+function VorloUtils.Stretch(camera, time) end
+
+---@param point Vector3
+---@return Vector3
+function VorloUtils.TopLeftToBottom(point) end
+
+---@param point Vector3
+---@return Vector3
+function VorloUtils.TopToBottomLeft(point) end
+
+---@param point Vector3
+---@return Vector3
+function VorloUtils.TopToTopRight(point) end
+
+---@param go SceneObject|nil
+---@param time number
+---@param onUpdate (fun(arg1: number))|nil
+---@return VorloUtils.VorloValueTo
+function VorloUtils.Value0To1(go, time, onUpdate) end
+
+---@param go SceneObject|nil
+---@param time number
+---@param onUpdate (fun(arg1: number))|nil
+---@return VorloUtils.VorloValueTo
+function VorloUtils.Value1To0(go, time, onUpdate) end
+
+---@param go SceneObject|nil
+---@param oldValue number
+---@param newValue number
+---@param time number
+---@param onUpdate (fun(arg1: number))|nil
+---@return VorloUtils.VorloValueTo
+function VorloUtils.ValueTo(go, oldValue, newValue, time, onUpdate) end
+
+---@param go SceneObject|nil
+---@param oldValue number
+---@param newValue number
+---@param speed number
+---@param onUpdate (fun(arg1: number))|nil
+---@return VorloUtils.VorloValueTo
+function VorloUtils.ValueToSpeed(go, oldValue, newValue, speed, onUpdate) end
+
+---@param go SceneObject
+---@param ease Vorlo.EaseType
+---@param time number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.VerticalExtend(go, ease, time) end
+
+---@class VorloUtils.VorloAct
+---@field dict Vorlo.VorloDictionary
+---@field go SceneObject
+VorloUtils.VorloAct = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct.new(go) end
+
+---Gives a routine function that starts the tween and returns once it has completed.
+---@return (fun())|nil
+function VorloUtils.VorloAct:Complete() end
+
+---@param callback (fun())|nil
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct:OnComplete(callback) end
+
+---@param callback (fun(arg1: any))|nil
+---@param param any
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct:OnComplete(callback, param) end
+
+---@param callback (fun())|nil
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct:OnStart(callback) end
+
+---The callback of a value tween is handed the value.
+---@param callback (fun(arg1: any))|nil
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct:OnUpdate(callback) end
+
+---The callback of a value tween is handed the value.
+---@param callback (fun(arg1: any))|nil
+---@param param any
+---@return VorloUtils.VorloAct
+function VorloUtils.VorloAct:OnUpdate(callback, param) end
+
+function VorloUtils.VorloAct:Start() end
+
+function VorloUtils.VorloAct:Stop() end
+
+---@class VorloUtils.VorloLookTo: VorloUtils.VorloAct
+VorloUtils.VorloLookTo = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloLookTo
+function VorloUtils.VorloLookTo.new(go) end
+
+---@class VorloUtils.VorloLookUpdate: VorloUtils.VorloAct
+VorloUtils.VorloLookUpdate = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloLookUpdate
+function VorloUtils.VorloLookUpdate.new(go) end
+
+---@class VorloUtils.VorloMoveTo: VorloUtils.VorloAct
+VorloUtils.VorloMoveTo = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo.new(go) end
+
+---@param delay number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:Delay(delay) end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:Immediate() end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:IsWorld() end
+
+---@param target Transform
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:LookTarget(target) end
+
+---@param target SceneObject
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:LookTarget(target) end
+
+---@param looktime number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:LookTime(looktime) end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:Loop() end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:NoImmediate() end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:OrientToPath() end
+
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:PingPong() end
+
+---@param speed number
+---@return VorloUtils.VorloMoveTo
+function VorloUtils.VorloMoveTo:Speed(speed) end
+
+---@class VorloUtils.VorloRotate: VorloUtils.VorloAct
+---@field isBy boolean
+VorloUtils.VorloRotate = {}
+
+---@param isBy boolean
+---@param go SceneObject|nil
+---@return VorloUtils.VorloRotate
+function VorloUtils.VorloRotate.new(isBy, go) end
+
+---@param delay number
+---@return VorloUtils.VorloRotate
+function VorloUtils.VorloRotate:Delay(delay) end
+
+---@param ease Vorlo.EaseType
+---@return VorloUtils.VorloRotate
+function VorloUtils.VorloRotate:EaseType(ease) end
+
+---@return VorloUtils.VorloRotate
+function VorloUtils.VorloRotate:Loop() end
+
+---@return VorloUtils.VorloRotate
+function VorloUtils.VorloRotate:PingPong() end
+
+---@class VorloUtils.VorloScaleTo: VorloUtils.VorloAct
+VorloUtils.VorloScaleTo = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.VorloScaleTo.new(go) end
+
+---@param delay number
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.VorloScaleTo:Delay(delay) end
+
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.VorloScaleTo:Loop() end
+
+---@return VorloUtils.VorloScaleTo
+function VorloUtils.VorloScaleTo:PingPong() end
+
+---@class VorloUtils.VorloShake: VorloUtils.VorloAct
+---@field byPosition boolean
+VorloUtils.VorloShake = {}
+
+---@param byPosition boolean
+---@param go SceneObject|nil
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake.new(byPosition, go) end
+
+---@param delay number
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake:Delay(delay) end
+
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake:IsWorld() end
+
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake:Loop() end
+
+---@param originalPos Vector3
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake:OriginalPos(originalPos) end
+
+---@return VorloUtils.VorloShake
+function VorloUtils.VorloShake:PingPong() end
+
+---@class VorloUtils.VorloValueTo: VorloUtils.VorloAct
+VorloUtils.VorloValueTo = {}
+
+---@param go SceneObject|nil
+---@return VorloUtils.VorloValueTo
+function VorloUtils.VorloValueTo.new(go) end
+
+---@param delay number
+---@return VorloUtils.VorloValueTo
+function VorloUtils.VorloValueTo:Delay(delay) end
+
+---@param ease Vorlo.EaseType
+---@return VorloUtils.VorloValueTo
+function VorloUtils.VorloValueTo:EaseType(ease) end
+
+---@return VorloUtils.VorloValueTo
+function VorloUtils.VorloValueTo:Loop() end
+
+---@return VorloUtils.VorloValueTo
+function VorloUtils.VorloValueTo:PingPong() end
+
+---@class VorloX
+---@field easeType string
+---@field easeTypes List
+---@field from string
+---@field ignoreTimescale string
+---@field onComplete string
+---@field onCompleteParams string
+---@field onCompleteTarget string
+---@field onStart string
+---@field onStartParams string
+---@field onStartTarget string
+---@field onUpdate string
+---@field onUpdateParams string
+---@field onUpdateTarget string
+---@field speed string
+---@field time string
+---@field to string
+VorloX = {}
+
+---@param type EaseType
+---@return string
+function VorloX.Ease(type) end
+
+---@class WebRequest
+---@field Error string|nil
+---@field IsDone boolean
+---@field ResponseCode integer
+---@field downloadHandler DownloadHandler
+---@field timeout integer
+WebRequest = {}
+
+---@param url string
+---@return WebRequest
+function WebRequest.new(url) end
+
+function WebRequest:Abort() end
+
+function WebRequest:Send() end
+
+---@param name string
+---@param value string
+function WebRequest:SetRequestHeader(name, value) end
+
+---@class WebView: Component
+WebView = {}
+
+---@param arg1 string
+---@param arg2 boolean
+function WebView:Load2(arg1, arg2) end
+
+---@param arg1 boolean
+function WebView:SetBackButtonEnabled2(arg1) end
+
+---@param arg1 boolean
+function WebView:SetShowSpinnerWhileLoading2(arg1) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 boolean
+function WebView:SetShowToolbar2(arg1, arg2, arg3, arg4) end
+
+function WebView:Show2() end
+
+---@class WebViewExtension
+WebViewExtension = {}
+
+---@param arg1 WebView
+---@param arg2 string
+---@param arg3 boolean
+function WebViewExtension.Load2(arg1, arg2, arg3) end
+
+---@param arg1 WebView
+---@param arg2 boolean
+function WebViewExtension.SetBackButtonEnabled2(arg1, arg2) end
+
+---@param arg1 WebView
+---@param arg2 boolean
+function WebViewExtension.SetShowSpinnerWhileLoading2(arg1, arg2) end
+
+---@param arg1 WebView
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 boolean
+function WebViewExtension.SetShowToolbar2(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 WebView
+function WebViewExtension.Show2(arg1) end
+
+---@class WidgetMatchScreenWidth: Component
+WidgetMatchScreenWidth = {}
+
+function WidgetMatchScreenWidth:SetWidthToSreenWidth() end
 
 ---@class WordFilter
 ---@field I WordFilter

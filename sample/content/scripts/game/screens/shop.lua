@@ -121,7 +121,7 @@ local function buildLottery(page, tell)
         cards:ToFront()
         for index, digit in ipairs(digits) do digit:StartJump(40 + 20 * index) end
         wheel:StartTurn(math.random(#PRIZES) * share - share // 2, 720, 240, 0.4, 1.5, 0.5)
-    end)
+    end).image.color = ui.colors.night
 end
 
 function shop.open(body)
