@@ -1,6 +1,7 @@
 #include "base/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,11 +63,9 @@ bool WriteAll(const FileDescriptor& file, ByteSpan content) {
     return true;
 }
 
-// Makes a rename survive a power cut. The new content is in place either way, so a failure is not reported.
-void FlushFolderOf(const std::string& path) {
+FileDescriptor OpenFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    const FileDescriptor descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
-    if (descriptor.IsOpen()) ::fsync(descriptor.Get());
+    return {folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY};
 }
 
 }  // namespace
@@ -112,7 +111,10 @@ bool RemoveFile(std::string_view path) {
 
 void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess access) {
     const std::string target = SystemPath(path);
-    // One fixed name per target, so that crashes cannot pile up leftovers.
+    // One fixed name per target, so that crashes cannot pile up leftovers. Writers therefore take turns, or one could
+    // move another's half-written file into place.
+    const FileDescriptor folder = OpenFolderOf(target);
+    while (::flock(folder.Get(), LOCK_EX) != 0 && errno == EINTR) continue;
     const std::string temporary = target + std::string(TEMPORARY_SUFFIX);
     ::unlink(temporary.c_str());
 
@@ -123,7 +125,8 @@ void WriteFileAtomically(std::string_view path, ByteSpan content, FileAccess acc
         ::unlink(temporary.c_str());
         Fail("write", path, code);
     }
-    FlushFolderOf(target);
+    // Makes the rename survive a power cut. The new content is in place either way, so a failure is not reported.
+    ::fsync(folder.Get());
 }
 
 AppendingFile::AppendingFile(std::string_view path)

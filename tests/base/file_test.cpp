@@ -1,5 +1,7 @@
 #include "base/file.h"
 
+#include <future>
+
 #include "support/errors.h"
 #include "support/temp_folder.h"
 
@@ -13,6 +15,21 @@ TEST(File, AFailedReplacementLeavesNoTemporaryFile) {
     folder.Write("taken/inner", "x");
     EXPECT_RAISES(WriteFileAtomically(folder / "taken", AsBytes("new")), ErrorKind::Io, "taken");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(File, RivalWritersNeverLeaveAMixture) {
+    const test::TempFolder folder;
+    const auto keepWriting = [&](char fill) {
+        for (int i = 0; i < 50; ++i) {
+            folder.Write("save", std::string(100000, fill));
+            const std::string found = folder.Read("save");
+            if (found != std::string(100000, 'a') && found != std::string(100000, 'b')) return false;
+        }
+        return true;
+    };
+    auto rival = std::async(std::launch::async, keepWriting, 'b');
+    EXPECT_TRUE(keepWriting('a'));
+    EXPECT_TRUE(rival.get());
 }
 
 TEST(File, ANulDoesNotCutThePathShort) {
