@@ -229,6 +229,9 @@ void BindLaunches(VorloBinder& vorlo) {
         .Args("keysAndValues")
         .Function<&Vorlo::CleanArgs>("CleanArgs")
         .Args("args")
+        .Function("Launch", [](Target target, Args args) { Vorlo::Launch(target, Vorlo::CleanArgs(args)); })
+        .Args("target, args")
+        .Note("The arguments name their \"type\" and \"method\".")
         .Function<&Vorlo::GenerateID>("GenerateID");
 }
 
@@ -259,6 +262,8 @@ void BindControls(VorloBinder& vorlo) {
         .Function("Count", Pick<int(Target, Text)>(&Vorlo::Count))
         .Defaults(Text())
         .Args("target, type")
+        .Function<&Vorlo::Tweens>("Tweens")
+        .Note("Every registered tween, newest first.")
         .Property<&Vorlo::Owner>("owner")
         .Property<&Vorlo::Id>("id")
         .Property<&Vorlo::Type>("type")

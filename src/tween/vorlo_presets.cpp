@@ -57,8 +57,9 @@ void PopOut(SceneObject& frame, float scale, const Alpha& alpha, float fadeTime,
     FadeOut(frame, alpha, fadeTime, Ease::easeInSine);
 }
 
-void PullIn(SceneObject& frame, Vector3 from, Ease ease, float time, const Action& end) {
+void PullIn(SceneObject& frame, Vector3 from, Ease ease, float time, const Action& end, const Alpha& hide = {}) {
     frame.GetTransform().SetLocalPosition(from);
+    if (hide) hide(0);
     VorloUtils::MoveTo(frame, {}, ease, time)->Delay(OPENING_DELAY).OnComplete(end).Start();
 }
 
@@ -131,8 +132,7 @@ void VorloUtils::PopupBigFrameEnd(Object& frame, Action endCallBack) {
 }
 
 void VorloUtils::PullDownFrame(Object& frame, Alpha alphaCallBack, Action endCallBack) {
-    if (alphaCallBack) alphaCallBack(0);
-    PullIn(frame, {0, Screen::Size().y, 0}, Ease::easeOutBack, 0.4f, endCallBack);
+    PullIn(frame, {0, Screen::Size().y, 0}, Ease::easeOutBack, 0.4f, endCallBack, alphaCallBack);
     FadeIn(frame, alphaCallBack, 0.2f, OPENING_DELAY);
 }
 

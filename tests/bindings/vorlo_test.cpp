@@ -113,5 +113,134 @@ TEST_F(VorloBindings, EveryPresetEndsInItsPlaceAndReportsOnce) {
     )"));
 }
 
+TEST_F(VorloBindings, AFrameIsInItsStartingPlaceWhenItIsHidden) {
+    EXPECT_TRUE(lua.Runs(R"(
+        VorloUtils.PullDownFrame(go, function(alpha) hiddenAt = go.Transform.LocalPosition.y end)
+        equal(hiddenAt, 1280)
+    )"));
+}
+
+TEST_F(VorloBindings, ANilTargetLaunchesAndStopsNothing) {
+    EXPECT_TRUE(lua.Runs(R"(
+        Vorlo.Launch(go, {type = "move", method = "by", X = 1})
+        Vorlo.MoveTo(nil, V(1, 0, 0), 1)
+        Vorlo.FadeFrom(nil, 0, 1)
+        VorloUtils.Shrink(nil, linear, 1):Start()
+        Vorlo.Pause(nil)
+        Vorlo.Stop(nil)
+        VorloUtils.StopTween(nil)
+        equal(Vorlo.Count(nil), 0)
+        equal(VorloUtils.HasTween(nil), false)
+        equal(Vorlo.Count(), 1)
+        for _, tween in pairs(Vorlo.Tweens()) do survivor = tween end
+        equal(survivor.owner, go)
+        equal(survivor.isPaused, false)
+    )"));
+}
+
+TEST_F(VorloBindings, CameraFadesWorkOnTheOverlayAndNeedOne) {
+    ASSERT_TRUE(lua.Runs(R"(
+        Vorlo.CameraFadeTo(0, 1)
+        Vorlo.CameraFadeFrom{amount = 0}
+        Vorlo.CameraFadeDepth(3)
+        Vorlo.CameraFadeDestroy()
+        equal(Vorlo.Count(), 0)
+    )"));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>(2,
+                                                     "Vorlo Error: You must first add a camera fade object with "
+                                                     "CameraFadeAdd() before atttempting to use camera fading."));
+
+    ASSERT_TRUE(lua.Runs(R"(
+        light = go:AddComponent(Light)
+        go.Transform.Position = V(1, 2, 0)
+        Vorlo.cameraFade = go
+        Vorlo.CameraFadeDepth(3)
+        equal(go.Transform.Position, V(1, 2, 3))
+        Vorlo.CameraFadeFrom(0, 1)
+        equal(light.color, Color.new(1, 1, 1, 0))
+
+        local texture = Vorlo.CameraTexture(Color.new(0, 0, 0, 1))
+        assert(texture.Width == Screen.Width and texture.Height == Screen.Height)
+    )"));
+    Step(5, 0.25f);
+    EXPECT_TRUE(lua.Runs("equal(light.color.a, 1); Vorlo.CameraFadeTo(0.5, 1)"));
+    Step(3, 0.25f);
+    EXPECT_TRUE(lua.Runs("equal(light.color.a, 0.75); Vorlo.CameraFadeDestroy()"));
+    Step(2, 0.25f);
+    EXPECT_TRUE(lua.Runs("equal(Vorlo.cameraFade, nil); equal(Vorlo.Count(), 0)"));
+}
+
+TEST_F(VorloBindings, FollowStepsCoverAShareOfTheWayAndLeaveTheRestAlone) {
+    Step(1, 0.25f);
+    ASSERT_TRUE(lua.Runs(R"(
+        -- A time of 10 smooths over half a second, and a quarter of one from rest leaves 2/e of the way.
+        local left = 2 / math.exp(1)
+        local child = VorloUtils.CreateEmpty("child", go.Transform)
+        local light, sprite = go:AddComponent(Light), child:AddComponent(SpriteRenderer)
+        local function tint() return sprite.material:GetColor("_Color") end
+
+        Vorlo.ColorUpdate(go, Color.new(0, 1, 1, 1), 10)
+        Vorlo.ColorUpdate(go, {g = 0, time = 10, includechildren = false})
+        Vorlo.FadeUpdate(go, 0, 10)
+        for _, color in ipairs{light.color, tint()} do
+            near(color.r, left)
+            equal(color.b, 1)
+            near(color.a, left)
+        end
+        near(light.color.g, left)
+        equal(tint().g, 1)
+
+        Vorlo.ScaleUpdate(go, {x = 0, time = 10})
+        near(go.Transform.LocalScale.x, left)
+        equal(go.Transform.LocalScale.y, 1)
+        Vorlo.ScaleUpdate(child, {scale = go.Transform, time = 0})
+        equal(child.Transform.LocalScale, go.Transform.LocalScale)
+
+        local source = go:AddComponent(AudioSource)
+        Vorlo.AudioUpdate(go, 1, 2, 10)
+        Vorlo.AudioUpdate(child, {audiosource = source, volume = 0, time = 10})
+        near(source.volume, left, 1e-4)
+        near(source.pitch, 2 - left, 1e-4)
+        Vorlo.AudioUpdate(child, 0, 1, 10)
+        equal(Vorlo.Count(), 0)
+    )"));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Vorlo Error: AudioUpdate requires an AudioSource."});
+}
+
+TEST_F(VorloBindings, EveryShortFormReachesItsKindAndItsEnd) {
+    ASSERT_TRUE(lua.Runs(R"(
+        cases = {
+            {"MoveTo", "moveto", V(1, 2, 3), "Position", V(1, 2, 3)},
+            {"MoveFrom", "moveto", V(1, 2, 3), "Position", V(0, 0, 0)},
+            {"MoveAdd", "moveadd", V(1, 2, 3), "Position", V(1, 2, 3)},
+            {"MoveBy", "moveby", V(1, 2, 3), "Position", V(1, 2, 3)},
+            {"ScaleFrom", "scaleto", V(1, 2, 3), "LocalScale", V(1, 1, 1)},
+            {"ScaleAdd", "scaleadd", V(1, 2, 3), "LocalScale", V(2, 3, 4)},
+            {"ScaleBy", "scaleby", V(1, 2, 3), "LocalScale", V(1, 2, 3)},
+            {"RotateTo", "rotateto", V(0, 0, 30), "EulerAngles", V(0, 0, 30)},
+            {"RotateAdd", "rotateadd", V(0, 0, 30), "EulerAngles", V(0, 0, 30)},
+            {"RotateBy", "rotateby", V(0, 0, 0.25), "EulerAngles", V(0, 0, 90)},
+            {"LookTo", "lookto", V(1, 0, 1), "EulerAngles", V(0, 45, 0)},
+            {"LookFrom", "rotateto", V(1, 0, 1), "EulerAngles", V(0, 0, 0)},
+            {"ShakeScale", "shakescale", V(1, 2, 3), "LocalScale", V(1, 1, 1)},
+            {"PunchPosition", "punchposition", V(1, 2, 3), "Position", V(0, 0, 0)},
+            {"PunchScale", "punchscale", V(1, 2, 3), "LocalScale", V(1, 1, 1)},
+        }
+        for _, case in ipairs(cases) do
+            case.go = SceneObject.Create(case[1])
+            Vorlo[case[1]](case.go, case[3], 0.5)
+            assert(Vorlo.Count(case.go, case[2]) == 1, case[1])
+        end
+    )"));
+    Step(3, 0.25f);
+    EXPECT_TRUE(lua.Runs(R"(
+        equal(Vorlo.Count(), 0)
+        for _, case in ipairs(cases) do
+            local miss = case.go.Transform[case[4]] - case[5]
+            assert(math.abs(miss.x) + math.abs(miss.y) + math.abs(miss.z) < 1e-3, case[1])
+        end
+    )"));
+}
+
 }  // namespace
 }  // namespace pyrrin::test
