@@ -75,6 +75,47 @@ TEST_F(ResourceBindings, TablesAndTexts) {
     )"));
 }
 
+TEST_F(ResourceBindings, ShapesFillTheCallersContainers) {
+    content.AddBundle("cfg0", {{"Level.xlsx", R"([{"level": 3, "type": 1, "NO": 2, "name": "a"},
+                                                  {"level": 9, "type": 1, "NO": 1, "name": "b"}])"}});
+    EXPECT_TRUE(lua.Runs(R"(
+        local rows = GConfigEx.ReadListDbase("Level")
+        local cfgs, keys, values, byNO, levels = {}, {}, {}, {}, {}
+        local tops = GConfigEx.ProcessIntMapForXXXXX(rows, cfgs, keys, values, "level", "type", byNO, true, false, levels)
+        equal(tops.maxLevel, 9)
+        equal(cfgs[9], rows[1])
+        equal(keys[1][1], 9)
+        equal(byNO[3], rows[0])
+        equal(levels[2], 3)
+
+        local target, relations = {}, IntDict.new()
+        equal(GConfigEx.OrderBy(cfgs, "NO", target, relations), 2)
+        equal(GConfigEx.OrderBy(cfgs, "NO", nil, nil), 2)
+        equal(relations[1], 9)
+        GConfigEx.RecordLastLayer(target, "level", 0)
+        equal(rows[0].last_layer, 9)
+        GConfigEx.MergeIntDictionay(target, cfgs)
+        equal(target[9], rows[1])
+        raises("bad argument #1", GConfigEx.MergeIntDictionay, nil, cfgs)
+        local byName = {}
+        GConfigEx.MergeStringDictionay(byName, GConfigEx.ReadDictDbase({"Level"}, "name"))
+        equal(byName.b.level, 9)
+        equal(GConfigEx.GroupBy(cfgs, "type", "NO")[1][2], rows[0])
+        equal(GConfigEx.OrderBy(byName, "level", {}), 9)
+        equal(GConfigEx.Convert2IntDictDbase({rows[0]}, "NO")[2], rows[0])
+    )"));
+}
+
+TEST_F(ResourceBindings, LoadedFontsAndShadersAreHandedOn) {
+    content.AddBundle("looks", {{"a.shader", R"({"name": "Glow", "passes": ["vec4 Shade() { return tint; }"]})"}});
+    EXPECT_TRUE(lua.Runs(R"(
+        ResourceEx.LoadShaderPermanent("looks", false)
+        assert(ResourceEx.FindShader("Glow").IsSupported)
+        Localize.LoadAllFont(ResourceEx.LoadAllPermanent("looks", false))
+        equal(Localize.GetLanguageFont(nil), Font.BuiltIn)
+    )"));
+}
+
 TEST_F(ResourceBindings, Saves) {
     EXPECT_TRUE(lua.Runs(R"(
         assert(LocalSave.Set("save", "level", 5))

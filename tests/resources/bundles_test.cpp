@@ -1,4 +1,5 @@
 #include "engine/assets/template.h"
+#include "engine/render/shader.h"
 #include "resources/bundles/resource_ex.h"
 #include "resources/config/gconfig.h"
 #include "resources/sprites/usprite_atlas.h"
@@ -81,6 +82,29 @@ TEST_F(Bundles, ReferencesBetweenBundlesSeeThePatchFolder) {
     const auto bones = ResourceReference::Create("bones")->Load<engine::Template>("bones");
     const auto data = bones->Root().RequireComponent<BoneDataAtlas>().GetBoneData("hero");
     EXPECT_EQ(dynamic_cast<engine::TextAsset&>(*data.value().at(0)).Text(), "patched");
+}
+
+TEST_F(Bundles, ALoadedShaderWinsWhileItIsUsable) {
+    // No device supports a shader without passes.
+    content.AddBundle("looks", {{"a.shader", R"({"name": "Default", "passes": ["vec4 Shade() { return tint; }"]})"},
+                                {"b.shader", R"({"name": "Blur", "passes": []})"},
+                                {"note.txt", "no shader"}});
+    const engine::ShaderPtr builtIn = engine::Shader::Find("Default");
+    ResourceEx::SetIsResourceEnable(false);
+    ResourceEx::LoadShaderPermanent("looks");
+    EXPECT_EQ(ResourceEx::FindShader("Default"), builtIn);
+
+    ResourceEx::SetIsResourceEnable(true);
+    ResourceEx::LoadShaderPermanent("looks");
+    EXPECT_FALSE(ResourceEx::UnloadUnusedAssets());
+    EXPECT_TRUE(ResourceEx::FindShader("Default"));
+    EXPECT_NE(ResourceEx::FindShader("Default"), builtIn);
+    EXPECT_EQ(ResourceEx::FindShader("Blur"), engine::Shader::Find("Blur"));
+    EXPECT_FALSE(ResourceEx::FindShader("note"));
+    EXPECT_THROW(ResourceEx::LoadShaderPermanent("looks"), Error);
+
+    ResourceEx::CleanAllResources();
+    EXPECT_EQ(ResourceEx::FindShader("Default"), builtIn);
 }
 
 TEST_F(Bundles, ConfigurationIsLoadedAgainAfterDispose) {
