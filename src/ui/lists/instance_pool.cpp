@@ -31,6 +31,8 @@ void InstancePool::OnCreated() {
 void InstancePool::AddTemplate(int type, int initNum, SceneObject& prototype) {
     constexpr int MAX_INIT_NUM = 10'000;
     if (initNum > MAX_INIT_NUM) Raise(ErrorKind::InvalidArgument, "a pool cannot start with {} instances", initNum);
+    // Every instance would hold copies of all those before it.
+    if (Owner().IsWithin(prototype)) Raise(ErrorKind::InvalidArgument, "a template cannot contain its own pool");
     if (!allTemplate_.insert_or_assign(type, prototype).second) {
         Console::LogWarning(fmt::format("[InstancePool] A template of type {} already exists", type));
     }

@@ -35,6 +35,8 @@ void Ravelist::OnCreated() {
 }
 
 void Ravelist::AddTemplate(SceneObject& prototype, int type, int initNum) {
+    if (content && content->Owner().IsWithin(prototype))
+        Raise(ErrorKind::InvalidArgument, "a template cannot contain the list's content");
     if (cellPool) cellPool->AddTemplate(type, initNum, prototype);
     if (!content || !content->GetComponent<GridLayoutGroup>()) ValidateTemplate(prototype);
 }

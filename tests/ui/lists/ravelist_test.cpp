@@ -27,6 +27,7 @@ int FinishScroll(const Ravelist& list) {
 TEST(InstancePool, HandsOutTheOldestLivingInstanceBeforeMakingOne) {
     auto& pool = SceneObject::Create("pool").AddComponent<InstancePool>();
     EXPECT_EQ(pool.Take(7), nullptr);
+    EXPECT_RAISES(pool.AddTemplate(7, 3, pool.Owner()), ErrorKind::InvalidArgument, "its own pool");
     pool.AddTemplate(7, 3, SceneObject::Create("row"));
     const std::vector<SceneObject*> idle = pool.Owner().Children();
     ASSERT_EQ(idle.size(), 3u);
