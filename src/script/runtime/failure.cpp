@@ -19,13 +19,18 @@ bool HasTraceback(lua_State* lua, int index) {
 void AddVariables(lua_State* lua, lua_State* thread, const lua_Debug& frame, FailureSite& site) {
     if (!lua_checkstack(thread, 1)) return;
     for (int number = 1; const char* found = lua_getlocal(thread, &frame, number); ++number) {
-        lua_xmove(thread, lua, 1);
         const std::string_view name = found;
+        // An unnamed slot may still hold what a native call left there, such as a light userdata, which is no Box.
+        if (name.starts_with('(')) {
+            lua_pop(thread, 1);
+            continue;
+        }
+        lua_xmove(thread, lua, 1);
         const std::string value = DescribeValue(lua, lua_gettop(lua));
         lua_pop(lua, 1);
         if (name == "self") {
             site.self = value;
-        } else if (!name.starts_with('(')) {
+        } else {
             site.locals += fmt::format("{}{}: {}", site.locals.empty() ? "" : "\n", name, value);
         }
     }
