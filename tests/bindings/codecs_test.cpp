@@ -49,8 +49,10 @@ TEST(CodecBindings, PacketsCarryBytesNullsAndRecords) {
         local memory = MemoryWriter.new()
         memory:WriteFloat(1.5)
         memory:WriteDecimal(0.1)
+        memory:WriteFixedFloat(Float.New(3))
         local back = MemoryReader.new(memory:ToArray(), 4, 8)
         equal(back:ReadDecimal(), 0.1)
+        equal(back:ReadFixedFloat(), Float.New(3))
         back.Seek = 0
         equal(back:ReadFloat(), 1.5)
     )"));
@@ -61,6 +63,7 @@ TEST(CodecBindings, SceneMessagesAndDocuments) {
     EXPECT_TRUE(test::Script().Runs(R"(
         local bytes = MsgDesUtils.CMD_END_MOVE_SER(PacketWriter.new(""), {x = 3, p = {5, 6}, t = 9})
         equal(tostring(MsgDesUtils.CMD_END_MOVE_DESER(PacketReader.new(bytes))), '{"x":3,"y":0,"p":[5,6],"t":9L}')
+        equal(MsgDesUtils.CMD_MOVE_SER(PacketWriter.new(""), {p = {}}), "\0\0")
         equal(MsgDesUtils.CMD_START_MOVE_SER(nil, Dbase.new()), nil)
 
         equal(SerializeUtil.Deserialize('[{"a":1}]')[0]:QueryInt("a"), 1)

@@ -1,4 +1,7 @@
+#include "services/security/security_util.h"
+#include "support/console.h"
 #include "support/content.h"
+#include "support/rsa_key.h"
 #include "support/script.h"
 
 namespace pyrrin::test {
@@ -96,6 +99,7 @@ TEST_F(ResourceBindings, ShapesFillTheCallersContainers) {
         equal(rows[0].last_layer, 9)
         GConfigEx.MergeIntDictionay(target, cfgs)
         equal(target[9], rows[1])
+        equal(#GConfigEx.GroupBy(target, "type")[1], 4)
         raises("bad argument #1", GConfigEx.MergeIntDictionay, nil, cfgs)
         local byName = {}
         GConfigEx.MergeStringDictionay(byName, GConfigEx.ReadDictDbase({"Level"}, "name"))
@@ -113,6 +117,40 @@ TEST_F(ResourceBindings, LoadedFontsAndShadersAreHandedOn) {
         assert(ResourceEx.FindShader("Glow").IsSupported)
         Localize.LoadAllFont(ResourceEx.LoadAllPermanent("looks", false))
         equal(Localize.GetLanguageFont(nil), Font.BuiltIn)
+    )"));
+}
+
+TEST_F(ResourceBindings, OnlySignedFilesPass) {
+    const FreshRsaKey key;
+    SecurityUtil::SetDefaultRsaPublicKey(key.publicKey);
+    const Bytes payload = ToBytes("print(1)");
+    std::string trailed(AsText(SecurityUtil::RSASignatureFormatterEx(key.privateKey, payload).value()));
+    std::string mixed(AsText(SecurityUtil::MixedEncrypted(payload, key.privateKey)));
+    content.AddFile("good", trailed);
+    content.AddFile("patched", trailed);
+    content.AddBundle("good", {{"code", mixed}});
+    trailed.front() ^= 1;
+    mixed.back() ^= 1;
+    content.PatchFile("patched", trailed);
+    content.AddBundle("bad", {{"code", mixed}});
+    EXPECT_TRUE(lua.Runs(R"lua(
+        equal(GFile.CheckSignurate("good"), true)
+        equal(GFile.CheckSignurate("patched"), false)
+        equal(GFile.CheckSignurate("missing"), false)
+        equal(GConfigEx.ReadMixedEncBytes("good/code"), "print(1)")
+        equal(GConfigEx.ReadMixedEncBytes("bad/code"), nil)
+    )lua"));
+    EXPECT_NE(TakeErrors().at(0).find("Check bad/code failed."), std::string::npos);
+}
+
+TEST_F(ResourceBindings, SavedContainersComeBack) {
+    EXPECT_TRUE(lua.Runs(R"(
+        assert(LocalSave.Set("save", "ids", {4, 5}))
+        equal(LocalSave.Get("save", "ids", Kind.list(Kind.int32))[1], 5)
+        assert(LocalSave.Set("save", "ratio", 0.5, Kind.float))
+        equal(LocalSave.GetFloat("save", "ratio"), 0.5)
+        assert(Persistence.Set("save", "hero", {bag = {{id = 1}}, gold = Kind.int64(2)}, Kind.Dbase))
+        equal(tostring(Persistence.Get("save", "hero", Kind.Dbase)), '{"bag":[{"id":1}],"gold":2L}')
     )"));
 }
 

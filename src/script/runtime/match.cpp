@@ -71,6 +71,19 @@ int ScalarCost(lua_State* lua, int index, const Type& type) {
     return type.shape == Shape::Int32 ? 0 : type.shape == Shape::Int64 ? 1 : 2;
 }
 
+/// Whether reading the table as a sequence would leave entries out.
+bool HasKeysBeyondLength(lua_State* lua, int index) {
+    const auto length = static_cast<lua_Integer>(lua_rawlen(lua, index));
+    luaL_checkstack(lua, 2, nullptr);
+    for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
+        const lua_Integer key = lua_isinteger(lua, -2) ? lua_tointeger(lua, -2) : 0;
+        if (key >= 1 && key <= length) continue;
+        lua_pop(lua, 2);
+        return true;
+    }
+    return false;
+}
+
 int ObjectCost(lua_State* lua, int index, const Type& type, bool mayConvert) {
     if (const Box* box = ToBox(lua, index)) {
         if (!ToLiveBox(lua, index)) return NO_MATCH;
@@ -78,7 +91,11 @@ int ObjectCost(lua_State* lua, int index, const Type& type, bool mayConvert) {
         const int distance = box->info->DistanceTo(*type.native, none);
         if (distance >= 0) return distance;
     }
-    return mayConvert && FindConversion(lua, index, *type.native) ? CONVERSION_COST : NO_MATCH;
+    const Overload* conversion = mayConvert ? FindConversion(lua, index, *type.native) : nullptr;
+    if (!conversion) return NO_MATCH;
+    // Rows under the keys 1, 2 and 9 must go to the overload that takes a dictionary.
+    const bool losesEntries = conversion->parameters[0]->shape == Shape::Sequence && HasKeysBeyondLength(lua, index);
+    return losesEntries ? CONVERSION_COST + 1 : CONVERSION_COST;
 }
 
 int SequenceCost(lua_State* lua, int index, const Type& element, bool mayConvert) {

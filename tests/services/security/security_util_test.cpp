@@ -5,30 +5,13 @@
 #include "support/command.h"
 #include "support/console.h"
 #include "support/errors.h"
+#include "support/rsa_key.h"
 #include "support/temp_folder.h"
 
 namespace pyrrin::test {
 namespace {
 
-/// A fresh key from the openssl command, in both forms.
-struct Signatures : testing::Test {
-    Signatures() {
-        Shell("openssl genrsa -traditional -out key.pem 1024");
-        int line = 3;
-        for (const std::string name : {"Modulus", "Exponent", "D", "P", "Q", "DP", "DQ", "InverseQ"}) {
-            if (name == "D") publicKey = "<RSAKeyValue>" + privateKey + "</RSAKeyValue>";
-            const std::string hex = "openssl asn1parse -in key.pem | sed -n '" + std::to_string(line++) + "s/.*://p'";
-            privateKey += "<" + name + ">" + Shell(hex + " | basenc --base16 -d | base64") + "</" + name + ">";
-        }
-        privateKey = "<RSAKeyValue>" + privateKey + "</RSAKeyValue>";
-    }
-
-    std::string Shell(const std::string& command) {
-        return RunCommand("cd " + folder.Path() + " && " + command).output;
-    }
-
-    TempFolder folder;
-    std::string privateKey, publicKey;
+struct Signatures : testing::Test, FreshRsaKey {
     const Bytes data = ToBytes("print(1)");
 };
 
