@@ -176,6 +176,10 @@ TEST_F(Widgets, AStepperStaysInItsBoundsWhenClickedHeldOrTypedInto) {
     Release(ScreenCenter(Named("AddBtn")));
     RunFor(1);
     EXPECT_NEAR(lua.Eval<int>("stepper.Value"), 23, 2);
+
+    lua.Run("stepper.Value = 50; stepper:OnPressSubBtn(); stepper.Owner:SetActive(false)");
+    RunFor(1);
+    EXPECT_EQ(lua.Eval<int>("stepper.Value"), 50);
 }
 
 TEST_F(Widgets, CardsSwapFacesHalfwayAndTheirGroupReportsOnce) {

@@ -2,6 +2,7 @@
 
 #include "base/singleton.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/while_alive.h"
 #include "engine/ui/widgets/selectable.h"
 
 namespace pyrrin {
@@ -22,9 +23,9 @@ UICustomButton::Handler& UICustomButton::OnCustomButtonCallback() {
 }
 
 void UICustomButton::OnCreated() {
-    RequireComponent<engine::Button>().onClick.Add([self = engine::Handle<UICustomButton>(this)] {
-        if (self && OnCustomButtonCallback()) OnCustomButtonCallback()(static_cast<int>(self->type), self->Data);
-    });
+    RequireComponent<engine::Button>().onClick.Add(engine::WhileAlive(*this, [](UICustomButton& self) {
+        if (OnCustomButtonCallback()) OnCustomButtonCallback()(static_cast<int>(self.type), self.Data);
+    }));
 }
 
 }  // namespace pyrrin

@@ -4,6 +4,7 @@
 
 #include "engine/motion/tweens.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/while_alive.h"
 #include "ui/widgets/event_trigger_listener.h"
 
 namespace pyrrin {
@@ -38,9 +39,7 @@ void ListViewEx::OnCreated() {
     content_ = scroll.content;
     DfHorizontal = scroll.horizontal;
     DfVertical = scroll.vertical;
-    scroll.onValueChanged.Add([self = Handle<ListViewEx>(this)](Vector2 position) {
-        if (self) self->OnScrollValueChange(position);
-    });
+    scroll.onValueChanged.Add(WhileAlive(*this, &ListViewEx::OnScrollValueChange));
 }
 
 // The direction is not the scroll rect's present one: SetScrollable switches both of its flags off.

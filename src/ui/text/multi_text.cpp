@@ -4,6 +4,7 @@
 
 #include "base/scope_exit.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/while_alive.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text.h"
 
@@ -42,9 +43,9 @@ RectTransform& MultiText::ParentRect() const {
 void MultiText::Initialize() {
     if (initialized_) return;
     const Vector2 parentSize = ParentRect().SizeDelta();
-    RequireComponent<Text>().OnLayoutDirty.Add([self = Handle<MultiText>(this)] {
-        if (self && self->IsActiveAndEnabled()) self->SetDirty();
-    });
+    RequireComponent<Text>().OnLayoutDirty.Add(WhileAlive(*this, [](MultiText& self) {
+        if (self.IsActiveAndEnabled()) self.SetDirty();
+    }));
     initialized_ = true;
     if (direction == AutoDirection::None) direction = AutoDirection::Vertical;
     if (minHeight == 0) minHeight = parentSize.y;

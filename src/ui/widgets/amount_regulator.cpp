@@ -101,4 +101,10 @@ void AmountRegulator::OnPressSubCancel() {
     CancelCalls(SUB_TIMER);
 }
 
+// A hidden button never hears of the release.
+void AmountRegulator::OnDisabled() {
+    OnPressAddCancel();
+    OnPressSubCancel();
+}
+
 }  // namespace pyrrin

@@ -39,6 +39,7 @@ public:
     void SubAmountTimer() { SubAmount(); }
 
     void OnCreated() override { Init(); }
+    void OnDisabled() override;
 
     Callback<void(int)> onValueChanged;
     /// Shows "amount/maximum".
