@@ -302,6 +302,13 @@ BoneDataAtlas = {}
 ---@return List|nil
 function BoneDataAtlas:GetBoneData(arg1) end
 
+---@class BoundLayoutElement: LayoutElement
+---@field heightFitter boolean
+---@field includeSelf boolean
+---@field padding any
+---@field widthFitter boolean
+BoundLayoutElement = {}
+
 ---@class BoxCollider2D: Collider2D
 ---@field size Vector2
 BoxCollider2D = {}
@@ -859,6 +866,14 @@ CurveWrap = {
     Clamp = 0,
     Loop = 1,
 }
+
+---@class CutoutMatching: Component
+CutoutMatching = {}
+
+---@return boolean
+function CutoutMatching:HasCutout() end
+
+function CutoutMatching:Match() end
 
 ---@class CyclicScroll: Component
 ---@field Duration number
@@ -5346,7 +5361,7 @@ function RandomEx:Select(weights, totalWeight) end
 function RandomEx:Select(records, key, totalWeight) end
 
 ---A range includes both ends. A pick by weight gives an index from 0, or -1; from a map, a key or 0.
----@param weightsByKey table<integer, any>
+---@param weightsByKey table<integer, any>|nil
 ---@param sorted? boolean
 ---@return integer
 function RandomEx:Select(weightsByKey, sorted) end
@@ -5504,6 +5519,9 @@ function Rect.new(x, y, width, height) end
 ---@param point Vector2
 ---@return boolean
 function Rect:Contains(point) end
+
+---@class RectLayoutElement: LayoutElement
+RectLayoutElement = {}
 
 ---@class RectMask: Component
 RectMask = {}
@@ -7103,6 +7121,9 @@ function Toggle:SetToggleText(arg1) end
 ---@field allowSwitchOff boolean
 ToggleGroup = {}
 
+---@class TraceLayoutGroup: Component
+TraceLayoutGroup = {}
+
 ---@class Transform: Component
 ---@field ChildCount integer
 ---@field EulerAngles Vector3
@@ -8221,6 +8242,11 @@ function Vorlo.Hash(...) end
 ---@param target SceneObject|nil
 function Vorlo.Init(target) end
 
+---The arguments name their "type" and "method".
+---@param target SceneObject|nil
+---@param args Vorlo.VorloDictionary
+function Vorlo.Launch(target, args) end
+
 ---@param target SceneObject|nil
 ---@param args Vorlo.VorloDictionary
 function Vorlo.LookFrom(target, args) end
@@ -8538,6 +8564,10 @@ function Vorlo.StopByName(name) end
 ---@param name string
 ---@param includechildren? boolean
 function Vorlo.StopByName(target, name, includechildren) end
+
+---Every registered tween, newest first.
+---@return List
+function Vorlo.Tweens() end
 
 ---@param target SceneObject|nil
 ---@param args Vorlo.VorloDictionary
