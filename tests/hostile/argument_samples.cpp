@@ -174,6 +174,7 @@ const Sources FLOATS{"0", "-1", "1e-40", "1e9", "3e38", "-3e38", "1e308", "math.
 const Sources TEXTS{
     "''",       "LONG",        R"(' \0')", R"('\xff\xf0 \xc3')",        "'砚 😀'",      "' -1 '",
     "' 1e999'", "'{0} {9} {'", "'[[{ \"'", "'<b><size=999999999> </i'", "'127.0.0.1'", "'http://127.0.0.1:1/'"};
+// Only an instance that ClearScene can empty is put into itself.
 const Sources VALUES{"0/0",
                      "math.mininteger",
                      "''",
@@ -182,7 +183,7 @@ const Sources VALUES{"0/0",
                      "{1, 'a b', {}}",
                      "Cyclic({}, 1)",
                      "Deep()",
-                     "self",
+                     "self.Clear and self",
                      "Kind.uint8(1)",
                      "1",
                      "0x7fffffff",
