@@ -39,7 +39,7 @@ void AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
 /// Hexadecimal formats show a negative value in two's complement, as wide as its type.
 template <std::integral T>
 void AppendNumber(std::string& out, T value, std::string_view format) {
-    const auto wide = static_cast<std::uint64_t>(value);
+    const auto wide = static_cast<std::uint64_t>(value);  // NOLINT(bugprone-signed-char-misuse): the sign must extend
     const bool negative = std::is_signed_v<T> && static_cast<std::int64_t>(wide) < 0;
     detail::AppendInteger(out, negative, negative ? 0 - wide : wide, static_cast<std::make_unsigned_t<T>>(value),
                           format);

@@ -65,11 +65,11 @@ void BindSorts(script::Binder& lua) {
         .Function<&SortAbsent<Comparison>>("SortX").Args("none, comparison, ascend")
         .Note("comparison(a, b) gives a negative number when a goes first.")
         .Function("_QuickSortX", [](ValueList& list, const ScoreGetter& scoreGetter, bool ascend) {
-            QuickSortX::_QuickSortX(list, scoreGetter, ascend);
+            QuickSortX::QuickSortX_(list, scoreGetter, ascend);
         }).Args("list, scoreGetter, ascend")
         .Function<&SortAbsent<ScoreGetter>>("_QuickSortX").Args("none, scoreGetter, ascend")
         .Function("_QuickSortX", [](std::span<ValueInfo> values, int left, int right, bool ascend) {
-            QuickSortX::_QuickSortX(values, left, right, ascend);
+            QuickSortX::QuickSortX_(values, left, right, ascend);
         }).Args("values, left, right, ascend")
         .Function<&QuickSortX::RearrangeByValues>("RearrangeByValues").Args("values, source, dest");
     lua.Struct<ValueInfo>("QuickSortX.ValueInfo")

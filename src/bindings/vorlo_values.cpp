@@ -69,7 +69,7 @@ void Convert<VorloValue>::Push(lua_State* lua, const VorloValue& value, Lender) 
 
 VorloValue TweenArgument::For(std::string_view key) const {
     const std::string name = ToLower(key);
-    const VorloValue given = Convert<VorloValue>::Read(lua, index);
+    VorloValue given = Convert<VorloValue>::Read(lua, index);
     const Value* value = given.If<Value>();
     if (!value || value->IsNull() || name.ends_with("params")) return given;
 

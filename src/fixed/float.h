@@ -101,7 +101,7 @@ public:
     constexpr Float& operator+=(Float other) { return *this = *this + other; }
 
     friend constexpr bool operator==(Float, Float) = default;
-    friend constexpr auto operator<=>(Float, Float) = default;
+    friend constexpr auto operator<=>(Float, Float) = default;  // NOLINT(modernize-use-nullptr): a false alarm
     template <std::same_as<std::int32_t> T>
     friend constexpr auto operator<=>(Float a, T b) {
         return a <=> New(b);

@@ -73,8 +73,8 @@ struct Callable {
 
     template <class Pointer>
     Callable& To(Pointer pointer) {
-        static_assert(sizeof pointer <= sizeof target);
-        std::memcpy(&target, &pointer, sizeof pointer);
+        static_assert(sizeof(Pointer) <= sizeof target);
+        std::memcpy(&target, &pointer, sizeof(Pointer));
         return *this;
     }
 };
@@ -84,7 +84,7 @@ namespace thunks {
 template <class Pointer>
 Pointer TargetOf(const Overload& overload) {
     Pointer pointer;
-    std::memcpy(&pointer, &overload.target, sizeof pointer);
+    std::memcpy(&pointer, &overload.target, sizeof(Pointer));
     return pointer;
 }
 
@@ -473,13 +473,13 @@ private:
 
     template <class T>
     static void AddComparisons(ClassBinder<T>& binder) {
-        if constexpr (requires(const T& a) { a == a; }) {
+        if constexpr (requires(const T& a, const T& b) { a == b; }) {
             binder.Operator(Op::Equal, [](const T& a, const T& b) -> bool { return a == b; });
         }
-        if constexpr (requires(const T& a) { a < a; }) {
+        if constexpr (requires(const T& a, const T& b) { a < b; }) {
             binder.Operator(Op::Less, [](const T& a, const T& b) -> bool { return a < b; });
         }
-        if constexpr (requires(const T& a) { a <= a; }) {
+        if constexpr (requires(const T& a, const T& b) { a <= b; }) {
             binder.Operator(Op::LessOrEqual, [](const T& a, const T& b) -> bool { return a <= b; });
         }
     }

@@ -260,6 +260,7 @@ struct ConvertSequence {
     template <class Range>
     static std::vector<Value> ToValues(lua_State* lua, const Range& elements) {
         std::vector<Value> values;
+        values.reserve(std::size(elements));
         for (const T& element : elements) values.push_back(ToValue(lua, element));
         return values;
     }

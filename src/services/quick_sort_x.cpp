@@ -11,7 +11,7 @@ std::int32_t QuickSortX::ValueInfo::Compare(const ValueInfo& lhs, const ValueInf
     return static_cast<std::int32_t>(Clamp(std::int64_t{lhs.index} - rhs.index, INT32_MIN, INT32_MAX));
 }
 
-void QuickSortX::_QuickSortX(std::span<ValueInfo> values, std::int32_t left, std::int32_t right, bool ascend) {
+void QuickSortX::QuickSortX_(std::span<ValueInfo> values, std::int32_t left, std::int32_t right, bool ascend) {
     if (left >= right) return;
     CheckIndex(left, values.size());
     CheckIndex(right, values.size());

@@ -34,21 +34,22 @@ struct QuickSortX {
 
     /// By a score asked for once per item. Equal scores keep their order when ascending, and reverse it otherwise.
     template <class List, class ScoreGetter>
-    static void _QuickSortX(List& list, const ScoreGetter& scoreGetter, bool ascend) {
+    static void QuickSortX_(List& list, const ScoreGetter& scoreGetter, bool ascend) {
         auto items = CopyOf(list);
         if (items.size() < 2) return;
         std::vector<ValueInfo> scores;
+        scores.reserve(items.size());
         for (const auto& item : items) {
             scores.push_back({static_cast<std::int32_t>(scores.size()), static_cast<std::uint64_t>(scoreGetter(item))});
         }
-        _QuickSortX(scores, 0, scores.back().index, ascend);
+        QuickSortX_(scores, 0, scores.back().index, ascend);
         decltype(items) sorted;
         for (const ValueInfo& score : scores) sorted.push_back(std::move(items[static_cast<std::size_t>(score.index)]));
         WriteBack(list, std::move(sorted));
     }
 
     /// The records from `left` to `right`, both included.
-    static void _QuickSortX(std::span<ValueInfo> values, std::int32_t left, std::int32_t right, bool ascend);
+    static void QuickSortX_(std::span<ValueInfo> values, std::int32_t left, std::int32_t right, bool ascend);
 
     /// Appends the items of `source` to `dest` in the order of the records' indices.
     static void RearrangeByValues(std::span<const ValueInfo> values, const ValueList& source, ValueList& dest);

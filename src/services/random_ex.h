@@ -55,6 +55,7 @@ public:
         for (const auto& [key, weight] : fromMap) entries.emplace_back(key, WeightOf(weight));
         if (sorted) std::sort(entries.begin(), entries.end());
         std::vector<std::int32_t> weights;
+        weights.reserve(entries.size());
         for (const auto& entry : entries) weights.push_back(entry.second);
         const std::int32_t picked = Select(weights, -1);
         return picked < 0 ? Key() : entries[static_cast<std::size_t>(picked)].first;

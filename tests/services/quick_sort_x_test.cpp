@@ -23,10 +23,10 @@ TEST(QuickSortX, EqualItemsEndInAFixedOrder) {
     Ints scored{50, 10, 51, 11, -10};
     int calls = 0;
     const auto score = [&](int item) { return ++calls, item / 10; };
-    QuickSortX::_QuickSortX(scored, score, true);
+    QuickSortX::QuickSortX_(scored, score, true);
     EXPECT_EQ(scored, (Ints{10, 11, 50, 51, -10}));
     EXPECT_EQ(calls, 5);
-    QuickSortX::_QuickSortX(scored, score, false);
+    QuickSortX::QuickSortX_(scored, score, false);
     EXPECT_EQ(scored, (Ints{-10, 51, 50, 11, 10}));
 }
 

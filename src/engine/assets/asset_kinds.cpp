@@ -29,7 +29,7 @@ AssetPtr DecodeClip(const AssetSource& source) {
 template <auto DECODE>
 AssetPtr Labelled(const AssetSource& source) {
     try {
-        const AssetPtr asset = DECODE(source);
+        AssetPtr asset = DECODE(source);
         if (asset->Name().empty()) asset->SetName(source.name);
         return asset;
     } catch (const Error& error) {

@@ -24,7 +24,8 @@ bool OpenOutput() {
 }  // namespace
 
 bool Mixer::Voice::Finished() const {
-    return position >= static_cast<double>(samples->size() / CHANNELS);
+    const std::size_t frames = samples->size() / CHANNELS;
+    return position >= static_cast<double>(frames);
 }
 
 void Mixer::Voice::MixInto(std::span<float> sum) {

@@ -65,8 +65,8 @@ TweenPtr Tweens::Custom(Entity* target, float duration, Callback<Applier()> star
 
 TweenPtr Tweens::Float(Callback<void(float)> setter, float from, float to, float duration) {
     Require(setter.GetTarget(), "setter");
-    const Applier apply = [=](float t) { setter(t == 1 ? to : LerpUnclamped(from, to, t)); };
-    return Custom(nullptr, duration, [apply] { return apply; });
+    Applier apply = [=](float t) { setter(t == 1 ? to : LerpUnclamped(from, to, t)); };
+    return Custom(nullptr, duration, [apply = std::move(apply)] { return apply; });
 }
 
 TweenPtr Tweens::Delay(float duration) {

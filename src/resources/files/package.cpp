@@ -25,7 +25,7 @@ std::string PathExt::CheckAndNormalizeName(std::string_view name) {
 }
 
 std::string PathExt::ToUnixPath(std::string_view path) {
-    return AssetPath::_ConvertToUnixPath(path);
+    return AssetPath::ConvertToUnixPath(path);
 }
 
 std::string PathExt::GetDirectoryName(std::string_view name) {

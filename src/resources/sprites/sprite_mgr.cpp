@@ -15,7 +15,7 @@ std::string FolderOf(std::string_view spritePath) {
 }
 
 std::string AtlasKey(std::string_view atlasFolder) {
-    return ReplaceAll(AssetPath::_ConvertToUnixPath(Trim(atlasFolder)), "/", "_");
+    return ReplaceAll(AssetPath::ConvertToUnixPath(Trim(atlasFolder)), "/", "_");
 }
 
 std::string AtlasAssetName(std::string_view atlasFolder) {

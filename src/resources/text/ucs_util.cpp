@@ -32,7 +32,7 @@ struct Words : Singleton<Words> {
 };
 
 std::array<std::int32_t, 3> ClockParts(std::int64_t seconds) {
-    const UCSUtil::TimeParts parts = UCSUtil::_ParseTime(seconds);
+    const UCSUtil::TimeParts parts = UCSUtil::ParseTime(seconds);
     return {static_cast<std::int32_t>(seconds / HOUR), parts.minute, parts.second};
 }
 
@@ -73,14 +73,14 @@ std::string UCSUtil::GetFormatTime2(std::int64_t seconds) {
     return GetIntString(ClockParts(seconds), ':', 2);
 }
 
-UCSUtil::TimeParts UCSUtil::_ParseTime(std::int64_t seconds) {
+UCSUtil::TimeParts UCSUtil::ParseTime(std::int64_t seconds) {
     return {seconds / DAY, static_cast<std::int32_t>(seconds % DAY / HOUR),
             static_cast<std::int32_t>(seconds % HOUR / MINUTE), static_cast<std::int32_t>(seconds % MINUTE)};
 }
 
 std::string UCSUtil::FormatCountdown(std::int64_t seconds, bool skipZero, std::string_view format) {
     constexpr std::string_view UNITS = "dHms";
-    const TimeParts parts = _ParseTime(std::max<std::int64_t>(seconds, 0));
+    const TimeParts parts = ParseTime(std::max<std::int64_t>(seconds, 0));
     const std::array<std::int64_t, UNITS.size()> amounts{parts.day, parts.hour, parts.minute, parts.second};
 
     std::string text;

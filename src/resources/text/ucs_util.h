@@ -30,13 +30,13 @@ struct UCSUtil {
     /// "00:59", and from one hour on "01:00:00". Each part of a negative time carries its own sign: "-1:-5".
     /// The texts are short enough not to allocate, so these may run every frame.
     static std::string GetFormatTime(std::int64_t seconds);
-    static std::string _GetFormatTime(std::int64_t seconds) { return GetFormatTime(seconds); }
+    static std::string GetFormatTime_(std::int64_t seconds) { return GetFormatTime(seconds); }
 
     /// Always with hours: "00:00:59".
     static std::string GetFormatTime2(std::int64_t seconds);
-    static std::string _GetFormatTime2(std::int64_t seconds) { return GetFormatTime2(seconds); }
+    static std::string GetFormatTime2_(std::int64_t seconds) { return GetFormatTime2(seconds); }
 
-    static TimeParts _ParseTime(std::int64_t seconds);
+    static TimeParts ParseTime(std::int64_t seconds);
 
     /// Runs of 'd', 'H', 'm' and 's' in the format stand for the units, and two or more of the last three pad to two
     /// digits. `skipZero` drops leading units that are zero, each with the text up to the next unit.

@@ -66,7 +66,7 @@ AssetPath::Paths List(Text path, Text pattern, SearchOption option, bool (*wante
         }
     });
     std::sort(paths.begin(), paths.end());
-    return AssetPath::_ConvertToUnixPath(paths);
+    return AssetPath::ConvertToUnixPath(paths);
 }
 
 Text AfterLastSlash(Text path) {
@@ -86,20 +86,20 @@ bool CheckParts(Text parts, Text what, Text name) {
 
 }  // namespace
 
-std::string AssetPath::_ConvertToUnixPath(Text path) {
+std::string AssetPath::ConvertToUnixPath(Text path) {
     return ReplaceAll(path, "\\", "/");
 }
 
-AssetPath::Paths& AssetPath::_ConvertToUnixPath(Paths& paths) {
-    for (std::string& path : paths) path = _ConvertToUnixPath(path);
+AssetPath::Paths& AssetPath::ConvertToUnixPath(Paths& paths) {
+    for (std::string& path : paths) path = ConvertToUnixPath(path);
     return paths;
 }
 
 std::string AssetPath::Combine(Text path1, Text path2) {
-    if (path1.empty() || path2.starts_with('/')) return _ConvertToUnixPath(path2);
-    std::string joined = _ConvertToUnixPath(path1);
+    if (path1.empty() || path2.starts_with('/')) return ConvertToUnixPath(path2);
+    std::string joined = ConvertToUnixPath(path1);
     if (!path2.empty() && !joined.ends_with('/')) joined += '/';
-    return joined + _ConvertToUnixPath(path2);
+    return joined + ConvertToUnixPath(path2);
 }
 
 std::string AssetPath::GetFileName(Text path) {
@@ -108,7 +108,7 @@ std::string AssetPath::GetFileName(Text path) {
 
 std::string AssetPath::GetDirectoryName(Text path) {
     const std::size_t separator = path.find_last_of("/\\");
-    return separator == Text::npos ? "" : _ConvertToUnixPath(path.substr(0, separator));
+    return separator == Text::npos ? "" : ConvertToUnixPath(path.substr(0, separator));
 }
 
 std::string AssetPath::GetFileNameWithoutExtension(Text path) {
@@ -139,7 +139,7 @@ std::string AssetPath::GetDirectoryRoot(Text path) {
 }
 
 std::string AssetPath::GetCurrentDirectory() {
-    return _ConvertToUnixPath(RaisingIo([] { return fs::current_path().native(); }));
+    return ConvertToUnixPath(RaisingIo([] { return fs::current_path().native(); }));
 }
 
 bool AssetPath::ExistDirectory(Text dir) {

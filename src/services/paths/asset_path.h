@@ -19,8 +19,8 @@ struct AssetPath {
 
     static constexpr Text ABRoot = "abs/";
 
-    static std::string _ConvertToUnixPath(Text path);
-    static Paths& _ConvertToUnixPath(Paths& paths);
+    static std::string ConvertToUnixPath(Text path);
+    static Paths& ConvertToUnixPath(Paths& paths);
 
     /// `path2` alone when that is absolute.
     static std::string Combine(Text path1, Text path2);
@@ -70,7 +70,7 @@ struct AssetPath {
 };
 
 struct PathUtil {
-    static std::string NormalisePath(std::string_view path) { return AssetPath::_ConvertToUnixPath(path); }
+    static std::string NormalisePath(std::string_view path) { return AssetPath::ConvertToUnixPath(path); }
 
     /// Cuts off as many characters as `root` has, which `path` must begin with, and then one '/'.
     static std::string GetRelativePath(std::string_view root, std::string_view path);

@@ -37,7 +37,7 @@ std::optional<Bytes> DecodeBase64(std::string_view text) {
         EVP_DecodeFinal(decoder.get(), bytes.data() + length, &tail) != 1) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<std::size_t>(length + tail));
+    bytes.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(tail));
     return bytes;
 }
 

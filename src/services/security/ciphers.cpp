@@ -41,7 +41,7 @@ Bytes Des(ByteSpan input, ByteSpan key, ByteSpan iv, Direction direction) {
         ERR_clear_error();
         Raise(ErrorKind::BadData, "the cipher text is damaged or has another key");
     }
-    output.resize(static_cast<std::size_t>(length + tail));
+    output.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(tail));
     return output;
 }
 

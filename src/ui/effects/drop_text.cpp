@@ -21,7 +21,7 @@ constexpr engine::Wait PAUSE{0.3f};
 
 engine::TemplatePtr LoadTemplate(bool isOutline) {
     const std::string_view path = isOutline ? DropText::OUTLINE_TEMPLATE : DropText::PLAIN_TEMPLATE;
-    const auto source = std::dynamic_pointer_cast<engine::Template>(ResourceEx::LoadMainAssetPermanent(path));
+    auto source = std::dynamic_pointer_cast<engine::Template>(ResourceEx::LoadMainAssetPermanent(path));
     const engine::SceneObject& root = Require(source, path).Root();
     root.RequireComponent<engine::Text>();
     if (isOutline) root.RequireComponent<OutlineEight>();
@@ -60,7 +60,7 @@ bool DropAttribute::IsDamage() const {
 
 DropTextPtr DropText::Create(std::string amount, Vector3 worldPosition, int dropType, bool isOutline,
                              Color outlineColor, bool warning, engine::Transform* parent, engine::Canvas& canvas) {
-    const engine::TemplatePtr source = LoadTemplate(isOutline);
+    engine::TemplatePtr source = LoadTemplate(isOutline);
     const engine::RectTransform& space = parent ? parent->GetRectTransform() : canvas.GetRectTransform();
     engine::Camera* camera = canvas.WorldCamera();
     const Vector2 screenPoint = ToVector2(engine::WorldToScreen(camera).MultiplyPoint(worldPosition));
@@ -73,7 +73,7 @@ DropTextPtr DropText::Create(std::string amount, Vector3 worldPosition, int drop
     widget.SetText(amount);
     if (isOutline) object.RequireComponent<OutlineEight>().SetEffectColor(outlineColor);
 
-    const auto text = std::make_shared<DropText>();
+    auto text = std::make_shared<DropText>();
     text->dropAttribute = std::make_shared<DropAttribute>(std::move(amount), dropType, isOutline,
                                                           isOutline ? outlineColor : Color{1, 0, 0, 1}, warning);
     text->WidgetText = widget;

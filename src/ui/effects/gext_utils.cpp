@@ -49,9 +49,9 @@ void Shake(RectTransform& target, int axis, float from, float to, float duration
 SequencePtr Appear(Transform& target, float start, float peak, float secondsToPeak, float secondsToRest) {
     Tweens::Kill(target, true);
     target.SetLocalScale({start, start, 1});
-    const SequencePtr sequence = Sequence::Create()
-                                     ->Append(Tweens::Scale(target, {peak, peak, 1}, secondsToPeak))
-                                     ->Append(Tweens::Scale(target, {1, 1, 1}, secondsToRest));
+    SequencePtr sequence = Sequence::Create()
+                               ->Append(Tweens::Scale(target, {peak, peak, 1}, secondsToPeak))
+                               ->Append(Tweens::Scale(target, {1, 1, 1}, secondsToRest));
     sequence->SetTarget(target);
     return sequence;
 }
@@ -174,7 +174,7 @@ ObjectRef GExtUtils::GetWidget(ScriptBehaviour& depositor, std::string_view key,
         LogMgr::I().Warning("Can't get widget from {0}.", depositor.Type().name);
         return {};
     }
-    const ObjectRef widget = outlets->Get(key);
+    ObjectRef widget = outlets->Get(key);
     if (!widget) return {};
     if (Environment::I().kind == PlatformKind::Editor) {
         widget.entity ? CheckWidgetType(*widget.entity, key, sourceType)

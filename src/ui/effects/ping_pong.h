@@ -26,11 +26,11 @@ void PingPong(Target& target, Get get, Set set, PingPongLeg<Value> first, PingPo
         loop->SetTarget(target)->SetLoops(Tween::FOREVER);
         return;
     }
-    const Tweens::Applier jump = [=, handle = engine::Handle<Target>(target), isFirst = false](float) mutable {
+    Tweens::Applier jump = [=, handle = engine::Handle<Target>(target), isFirst = false](float) mutable {
         isFirst = !isFirst;
         std::invoke(set, *handle, isFirst ? first.to : second.to);
     };
-    Tweens::Custom(&target, 0, [jump] { return jump; })->SetLoops(Tween::FOREVER);
+    Tweens::Custom(&target, 0, [jump = std::move(jump)] { return jump; })->SetLoops(Tween::FOREVER);
 }
 
 }  // namespace pyrrin

@@ -66,7 +66,7 @@ void ScrollDataSource::SortX(const Comparison& comparison, bool assend) {
 }
 
 void ScrollDataSource::SortXByScore(const ScoreGetter& scoreGetter, bool assend) {
-    QuickSortX::_QuickSortX(*datas_, scoreGetter, assend);
+    QuickSortX::QuickSortX_(*datas_, scoreGetter, assend);
 }
 
 }  // namespace pyrrin

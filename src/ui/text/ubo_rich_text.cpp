@@ -27,7 +27,7 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 
 template <class Kind>
 std::shared_ptr<Kind> LoadAsset(const std::string& path) {
-    const auto asset = std::dynamic_pointer_cast<Kind>(UboRichTextAsset::GetSprite(path));
+    auto asset = std::dynamic_pointer_cast<Kind>(UboRichTextAsset::GetSprite(path));
     if (asset && asset->IsAlive()) return asset;
     Console::Log("===============UboRichText.LoadAsset asset not exit!!! 资源不存在！！！：" + path);
     return nullptr;
