@@ -19,6 +19,9 @@ using testing::HasSubstr;
 const Bytes KEEP_ALIVE_REQUEST = Hex("51 4B 00 04 04 FF 9D 00");
 const Bytes KEEP_ALIVE_REPLY = Hex("51 4B 00 04 04 FF 9E 00");
 
+// Goes through the resolver, like "localhost", but needs no hosts file.
+constexpr const char* LOOPBACK_NAME = "127.1";
+
 class Rpc : public test::TransportTest {
 protected:
     /// Starts a server that answers every request with its arguments, and gives its port.
@@ -97,7 +100,8 @@ TEST_F(Rpc, WhatCannotBeSentIsRefusedAndTheConnectionStays) {
 }
 
 TEST_F(Rpc, AMegabyteMakesTheRoundTripSplitWhetherOrNotItCompresses) {
-    const RpcConnectionPtr connection = Connect(StartEcho(), "localhost");
+    const RpcConnectionPtr connection = Connect(StartEcho(), LOOPBACK_NAME);
+    ASSERT_TRUE(connection) << connectError;
     for (const unsigned distinctBytes : {16, 256}) {
         const Bytes payload = Noise(RpcPacket::MAX_BODY_LEN, distinctBytes);
         MsgSerializeHandler::RegisterHandler(
@@ -225,7 +229,7 @@ TEST_F(Rpc, ShutdownWithTransfersInFlightLeavesHeldObjectsUsable) {
     const RpcConnectionPtr connection = Connect(listener.Port());
     const test::RawSocket neverReads = listener.Accept();
     for (int i = 0; i < 16; ++i) connection->SendMessage(1, Bytes(RpcPacket::MAX_BODY_LEN), false);
-    NetClient connecting("localhost", StartEcho());
+    NetClient connecting(LOOPBACK_NAME, StartEcho());
     connecting.ConnectAsyn([](bool, const auto&, const auto&, const Value&) {});
 
     test::Restart();
