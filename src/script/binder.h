@@ -71,12 +71,14 @@ struct Callable {
     std::span<const Type* const> parameters;
     decltype(Overload::target) target = {};
 
+    // NOLINTBEGIN(bugprone-sizeof-expression): it is the pointer itself that is stored.
     template <class Pointer>
     Callable& To(Pointer pointer) {
         static_assert(sizeof(Pointer) <= sizeof target);
         std::memcpy(&target, &pointer, sizeof(Pointer));
         return *this;
     }
+    // NOLINTEND(bugprone-sizeof-expression)
 };
 
 namespace thunks {
@@ -84,7 +86,7 @@ namespace thunks {
 template <class Pointer>
 Pointer TargetOf(const Overload& overload) {
     Pointer pointer;
-    std::memcpy(&pointer, &overload.target, sizeof(Pointer));
+    std::memcpy(&pointer, &overload.target, sizeof(Pointer));  // NOLINT(bugprone-sizeof-expression)
     return pointer;
 }
 
