@@ -9,7 +9,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long RECEIVE_BUFFER_SIZE = 256 * 1024;
+// A fast link fills it up to a hundred times in one step, and all of that becomes one piece.
+constexpr long RECEIVE_BUFFER_SIZE = 32 * 1024;
 
 bool FitsOnOneLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
