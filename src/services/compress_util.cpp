@@ -41,8 +41,7 @@ Bytes Compress(ByteSpan data, int format) {
     return output;
 }
 
-Bytes Expand(ByteSpan data, int format) {
-    constexpr std::size_t LIMIT = CompressUtil::MAX_EXPANDED_SIZE;
+Bytes Expand(ByteSpan data, int format, std::size_t limit = CompressUtil::MAX_EXPANDED_SIZE) {
     z_stream stream = StreamOver(data);
     if (inflateInit2(&stream, format) != Z_OK) throw std::bad_alloc();
     const ScopeExit close([&] { inflateEnd(&stream); });
@@ -53,13 +52,13 @@ Bytes Expand(ByteSpan data, int format) {
         if (filled == output.size()) {
             // One byte more than the limit tells a stream that ends exactly there from one that goes on.
             const std::size_t wanted = std::max({FIRST_OUTPUT_SIZE, data.size() * 2, filled * 2});
-            output.resize(wanted < LIMIT ? wanted : LIMIT + 1);
+            output.resize(wanted < limit ? wanted : limit + 1);
         }
         stream.next_out = output.data() + filled;
         stream.avail_out = static_cast<uInt>(output.size() - filled);
         const int status = inflate(&stream, Z_NO_FLUSH);
         filled = output.size() - stream.avail_out;
-        if (filled > LIMIT) Raise(ErrorKind::BadData, "compressed data expands to more than {} bytes", LIMIT);
+        if (filled > limit) Raise(ErrorKind::BadData, "compressed data expands to more than {} bytes", limit);
         if (status == Z_STREAM_END) {
             if (format != GZIP || !AsText(data.last(stream.avail_in)).starts_with(GZIP_MAGIC)) break;
             inflateReset(&stream);
@@ -87,6 +86,10 @@ Bytes CompressUtil::GZipCompress(ByteSpan data) {
 
 Bytes CompressUtil::GZipDecompress(ByteSpan data) {
     return Expand(data, GZIP);
+}
+
+Bytes CompressUtil::ArchiveGZipDecompressUpTo(ByteSpan data, std::size_t limit) {
+    return Expand(data, GZIP, std::min(limit, MAX_EXPANDED_SIZE));
 }
 
 }  // namespace pyrrin

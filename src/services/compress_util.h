@@ -19,6 +19,8 @@ struct CompressUtil {
     /// The pair that packets go through; the format is plain gzip.
     static Bytes ArchiveGZipCompress(ByteSpan data) { return GZipCompress(data); }
     static Bytes ArchiveGZipDecompress(ByteSpan data) { return GZipDecompress(data); }
+    /// Stops, and raises BadData, as soon as the output passes `limit` (or MAX_EXPANDED_SIZE, if that is smaller).
+    static Bytes ArchiveGZipDecompressUpTo(ByteSpan data, std::size_t limit);
 };
 
 }  // namespace pyrrin

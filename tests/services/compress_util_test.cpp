@@ -1,5 +1,6 @@
 #include "services/compress_util.h"
 
+#include "support/allocations.h"
 #include "support/command.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
@@ -39,6 +40,18 @@ TEST(CompressUtil, ExpandsToTheLimitAndNoFurther) {
     EXPECT_EQ(CompressUtil::GZipDecompress(AsBytes(packed)).size(), 64u << 20);
     packed += AsText(CompressUtil::GZipCompress(Bytes(1)));
     EXPECT_RAISES(CompressUtil::GZipDecompress(AsBytes(packed)), ErrorKind::BadData, "expands to more");
+}
+
+TEST(CompressUtil, AGivenLimitStopsTheExpansionAsSoonAsItIsPassed) {
+    constexpr std::size_t LIMIT = 1 << 20;
+    EXPECT_EQ(CompressUtil::ArchiveGZipDecompressUpTo(CompressUtil::GZipCompress(Bytes(LIMIT)), LIMIT).size(), LIMIT);
+    const Bytes bomb = CompressUtil::GZipCompress(Bytes(std::size_t{60} << 20));
+    const Allocations used = AllocationsOf([&] {
+        EXPECT_RAISES(CompressUtil::ArchiveGZipDecompressUpTo(bomb, LIMIT), ErrorKind::BadData,
+                      "more than 1048576 bytes");
+    });
+    // The output grows by doubling up to the limit; going on to the end would take over 60 MiB.
+    EXPECT_LT(used.bytes, 4 * LIMIT);
 }
 
 }  // namespace

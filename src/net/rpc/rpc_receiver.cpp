@@ -98,7 +98,8 @@ void RpcReceiver::AddChunk(ByteSpan chunk) {
 
 void RpcReceiver::Deliver(const RpcHeader& header, ByteSpan args) {
     if (args.empty() || !RpcPacket::IsCompressed(header.ctrlWord)) return listener_.OnMessage(header, args);
-    listener_.OnMessage(header, CompressUtil::ArchiveGZipDecompress(args));
+    // No sender may send more than the largest message, so a body that would expand past it is malformed.
+    listener_.OnMessage(header, CompressUtil::ArchiveGZipDecompressUpTo(args, RpcPacket::MAX_BODY_LEN));
 }
 
 void RpcReceiver::Fail(std::string_view logLine, const char* description) const {

@@ -164,14 +164,24 @@ TEST_F(Rpc, AMalformedPacketClosesTheConnectionOnce) {
     }
 }
 
-TEST_F(Rpc, AGzipBombClosesTheConnection) {
-    const RpcConnectionPtr connection = Connect(listener.Port());
-    const test::RawSocket peer = listener.Accept();
-    const Bytes bomb = CompressUtil::ArchiveGZipCompress(Bytes((64 << 20) + 1));
-    for (const Bytes& packet : RpcPacket::SplitMessage({RpcPacket::CTRL_WORD_COMPRESS_BIT}, bomb, 8000))
-        peer.Write(packet);
-    PumpUntil([&] { return !losses.empty(); });
-    EXPECT_EQ(test::TakeErrors().size(), 1u);
+TEST_F(Rpc, ABodyThatExpandsPastTheLargestMessageClosesTheConnectionOnce) {
+    const std::size_t largest = RpcPacket::MAX_BODY_LEN;
+    // The first fits in one packet; the others come in chunks.
+    for (const std::size_t expanded : {largest + 1, std::size_t{60} << 20, (std::size_t{64} << 20) + 1}) {
+        SCOPED_TRACE(expanded);
+        losses.clear();
+        const RpcConnectionPtr connection = Connect(listener.Port());
+        const test::RawSocket peer = listener.Accept();
+        const RpcHeader push{RpcPacket::CTRL_WORD_COMPRESS_BIT, 0, 1};
+        const Bytes bomb = CompressUtil::ArchiveGZipCompress(Bytes(expanded));
+        const std::vector<Bytes> packets = bomb.size() < 8000 ? std::vector<Bytes>{RpcPacket::PacketMessage(push, bomb)}
+                                                              : RpcPacket::SplitMessage(push, bomb, 8000);
+        for (const Bytes& packet : packets) peer.Write(packet);
+        PumpUntil([&] { return !losses.empty(); });
+        EXPECT_THAT(losses, ElementsAre("passive compressed data expands to more than 1048576 bytes"));
+        EXPECT_EQ(test::TakeErrors().size(), 1u);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 TEST_F(Rpc, APeerThatClosesOrResetsIsReportedByName) {
