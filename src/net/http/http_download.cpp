@@ -1,9 +1,10 @@
 #include "net/http/http_download.h"
 
-#include <asio/post.hpp>
-#include <asio/thread_pool.hpp>
-
 #include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "base/file.h"
 #include "base/numeric.h"
@@ -20,18 +21,45 @@ namespace {
 
 using State = HttpDownload::State;
 
-constexpr std::size_t PARALLEL_DOWNLOADS = 8;
 constexpr std::chrono::milliseconds SHUTDOWN_CHECK_INTERVAL{50};
 constexpr std::int64_t ASSUMED_TOTAL = 3 << 20;
 
-struct Pool : Singleton<Pool, ShutdownPhase::Threads> {
-    ~Pool() {
+// Each download has a thread of its own, so that one stalled on a silent server never holds up another.
+class Downloads : public Singleton<Downloads, ShutdownPhase::Threads> {
+public:
+    ~Downloads() {
         stopping = true;
-        threads.join();
+        const std::lock_guard lock(mutex_);
+        for (Worker& worker : workers_) worker.thread.join();
+    }
+
+    /// Raises when the system has no thread to spare.
+    void Run(std::function<void()> work) {
+        const std::lock_guard lock(mutex_);
+        // Those that have ended are only returning, so this waits for nobody.
+        std::erase_if(workers_, [](Worker& worker) {
+            if (!*worker.ended) return false;
+            worker.thread.join();
+            return true;
+        });
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back({std::thread([work = std::move(work), ended] {
+                                work();
+                                *ended = true;
+                            }),
+                            ended});
     }
 
     std::atomic<bool> stopping = false;
-    asio::thread_pool threads{PARALLEL_DOWNLOADS};
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
+
+    std::mutex mutex_;
+    std::vector<Worker> workers_;
 };
 
 ExceptionShell Shell(const char* state, const std::exception& cause) {
@@ -49,19 +77,25 @@ auto OnLocalFile(Function action) {
     }
 }
 
+void Conclude(State& state, const std::function<void(State&)>& work) {
+    try {
+        work(state);
+        state.progress = 1;
+    } catch (const ExceptionShell& shell) {
+        state.error = std::make_shared<ExceptionShell>(shell);
+    } catch (const std::exception& exception) {
+        state.error = std::make_shared<ExceptionShell>(Shell("web", exception));
+    }
+    state.ended = true;
+    state.isDone = true;
+}
+
 void Start(const std::shared_ptr<State>& state, std::function<void(State&)> work) {
-    asio::post(Pool::I().threads, [state, work = std::move(work)] {
-        try {
-            work(*state);
-            state->progress = 1;
-        } catch (const ExceptionShell& shell) {
-            state->error = std::make_shared<ExceptionShell>(shell);
-        } catch (const std::exception& exception) {
-            state->error = std::make_shared<ExceptionShell>(Shell("web", exception));
-        }
-        state->ended = true;
-        state->isDone = true;
-    });
+    try {
+        Downloads::I().Run([state, work = std::move(work)] { Conclude(*state, work); });
+    } catch (const std::system_error& error) {
+        Conclude(*state, [&error](State&) { throw error; });
+    }
 }
 
 HttpRequest MakeRequest(std::string_view url, int timeout, bool isCached) {
@@ -72,7 +106,7 @@ HttpRequest MakeRequest(std::string_view url, int timeout, bool isCached) {
 
 // Waits for the next piece of the body; an empty one is the end.
 ByteSpan NextPiece(HttpTransfer& transfer) {
-    while (!Pool::I().stopping) {
+    while (!Downloads::I().stopping) {
         const ByteSpan piece = transfer.Poll(SHUTDOWN_CHECK_INTERVAL);
         if (!piece.empty() || transfer.IsFinished()) return piece;
     }

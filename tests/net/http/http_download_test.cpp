@@ -125,5 +125,21 @@ TEST_F(Download, AStallTimesOutAndShutdownEndsWhatStillRuns) {
     EXPECT_FALSE(patient.Bytes());
 }
 
+TEST_F(Download, ASmallDownloadFinishesWhileManyOthersStall) {
+    std::vector<std::unique_ptr<HttpGetBytes>> stalled;
+    std::vector<test::RawSocket> silentPeers;
+    for (int i = 0; i < 8; ++i) {
+        stalled.push_back(std::make_unique<HttpGetBytes>(RawUrl(), 0, false));
+        silentPeers.push_back(raw.Accept());
+    }
+    files.Write("www/small", "0123456789");
+    const HttpGetBytes small(server.Url("small"), 10, false);
+    ASSERT_EQ(Outcome(small), "ok");
+    EXPECT_EQ(AsText(*small.Bytes()), "0123456789");
+
+    test::Restart();
+    for (const auto& download : stalled) EXPECT_THAT(Outcome(*download), HasSubstr("shutting down"));
+}
+
 }  // namespace
 }  // namespace pyrrin
