@@ -79,6 +79,15 @@ TEST_F(Boot, AScriptErrorShowsItsPlaceAndTheNextFrameRuns) {
     EXPECT_THAT(run.output, testing::ContainsRegex("shop.lua:2: no gold.*stack traceback:.*main.lua:5.*frame 2"));
 }
 
+TEST_F(Boot, DefinitionsReachTheScriptsWrittenInEitherForm) {
+    content = Pack("defined", {{"scripts/game/main.lua",
+                                "print('defined ' .. Properties.I:GetProperty('apart') .. "
+                                "Properties.I:GetProperty('together')) class('GameRoot')"}});
+    const test::CommandResult run = Run("-D apart=1 -Dtogether=2");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("defined 12"));
+}
+
 TEST_F(Boot, MistakesOnTheCommandLineGetOneClearLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY " + Client(), "run with --headless"},

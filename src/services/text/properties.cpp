@@ -119,7 +119,11 @@ void Properties::LoadFromCommandLine(std::string_view commandLine, const Command
 
 void Properties::LoadArguments(std::span<const std::string> args, const CommandLineparser& parser) {
     for (int i = 0; i < std::ssize(args); ++i) {
-        if (args[i].starts_with("-D")) {
+        if (args[i] == "-D" && i + 1 < std::ssize(args)) {
+            // "-D key=value", the form that option parsers take as well.
+            ParseDefineProperty(args[i] + args[i + 1]);
+            ++i;
+        } else if (args[i].starts_with("-D")) {
             ParseDefineProperty(args[i]);
         } else if (parser) {
             // A parser that stepped back would be given the same argument for ever.

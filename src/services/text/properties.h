@@ -36,7 +36,7 @@ public:
     /// UTF-8, unless a byte-order mark says UTF-16 or UTF-32.
     void LoadFromText(ByteSpan bytes);
 
-    /// Takes the "-Dkey=value" arguments of the process.
+    /// Takes the definitions among the arguments of the process: "-Dkey=value", or "-D" and "key=value".
     void LoadFromCommandLine(const CommandLineparser& parser = {});
     /// The same for a text of arguments separated by blanks.
     void LoadFromCommandLine(std::string_view commandLine, const CommandLineparser& parser = {});

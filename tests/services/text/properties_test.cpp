@@ -53,7 +53,12 @@ TEST(Properties, TakesDefinitionsAndHandsOnOtherArguments) {
     EXPECT_EQ(properties.GetPropertyInt("x", 0), 1);
     EXPECT_EQ(properties.GetProperty("y"), "a=b");
 
-    for (const std::string bad : {"-Dkey", "-Dkey=", "-D=value"}) {
+    CommandLine::I().arguments = {"program", "-D", "apart=a b", "-Dtogether=c"};
+    properties.LoadFromCommandLine();
+    EXPECT_EQ(properties.GetProperty("apart"), "a b");
+    EXPECT_EQ(properties.GetProperty("together"), "c");
+
+    for (const std::string bad : {"-Dkey", "-Dkey=", "-D=value", "-D"}) {
         CommandLine::I().arguments = {"program", bad};
         EXPECT_RAISES(properties.LoadFromCommandLine(), ErrorKind::NumberFormat, bad + "格式错误");
     }
