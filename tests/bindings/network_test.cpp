@@ -155,6 +155,7 @@ TEST_F(Network, TheRangedHandlerResumesReplacesOrLeavesTheFile) {
         {"abcd", "file", "abcd456789", "nil"},
         {"abcd", "whole", "0123456789", "nil"},
         {"abcdefghij", "file", "abcdefghij", "nil"},
+        {"abcd", "missing", "abcd", "the server answered 404"},
         {"abcd", "bad", "abcd", "the server answered 400"},
     };
     for (const auto& [before, resource, after, error] : cases) {
@@ -164,9 +165,11 @@ TEST_F(Network, TheRangedHandlerResumesReplacesOrLeavesTheFile) {
             "request = WebRequest.new(url); handler = DownloadHandlerFileRange.new(path, request); "
             "request.downloadHandler = handler; request:Send()");
         RunUntil("request.IsDone");
+        // A failed answer says nothing of the file's size, and must never look complete.
         EXPECT_TRUE(
-            lua.Runs("equal(handler.CurFileSize, handler.FileSize); handler:SafeCloseStream(); raises('null', "
-                     "handler.SafeCloseStream, handler)"));
+            lua.Runs("if request.Error then equal(handler.FileSize, 0); equal(handler.DownloadProgress, 0) else "
+                     "equal(handler.CurFileSize, handler.FileSize); equal(handler.DownloadProgress, 1) end; "
+                     "handler:SafeCloseStream(); raises('null', handler.SafeCloseStream, handler)"));
         EXPECT_EQ(lua.Eval<std::string>("tostring(request.Error)"), error);
         EXPECT_EQ(files.Read("target"), after);
     }

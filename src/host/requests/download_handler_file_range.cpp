@@ -32,8 +32,13 @@ void DownloadHandlerFileRange::ReceiveContentLength(std::int64_t contentLength) 
         Require(file_, "the file").Truncate();
         CurFileSize = localFileSize_ = 0;
     }
-    // The body of any other answer is no part of the file.
-    totalFileSize_ = SaturatingAdd(localFileSize_, success ? contentLength : 0);
+    if (success) {
+        totalFileSize_ = SaturatingAdd(localFileSize_, contentLength);
+    } else if (MeansComplete(status)) {
+        totalFileSize_ = localFileSize_;
+    }
+    // The body of any other answer is no part of the file and tells nothing of its size, so the total stays
+    // unknown and the progress cannot look complete.
     StartSpeedSample();
     StartDownloadEvent();
 }

@@ -27,7 +27,7 @@ public:
     std::optional<std::string> GetText() const { return std::nullopt; }
 
     const std::string& Path() const { return path_; }
-    /// Of the whole file; 0 until the server has answered.
+    /// Of the whole file; 0 until the server has answered, and after an answer that failed.
     std::int64_t FileSize() const { return totalFileSize_; }
     float DownloadProgress() const { return GetProgress(); }
     /// KiB per second, to two decimals, measured once a second.
