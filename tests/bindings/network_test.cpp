@@ -132,6 +132,8 @@ TEST_F(Network, OnlyAFreshPingWithATimeSetsTheServerClock) {
 
     TimeMgr::I().SetServerTimeInfo(1800000000000, 0, 1, 0, 0);
     const std::int64_t now = TimeMgr::I().GetMicroSecond();
+    EXPECT_TRUE(lua.Runs("client:OnMsgPing(1300, nil); assert(client:CheckAlivedConnection())"));
+    EXPECT_EQ(TimeMgr::I().GetMicroSecond(), now);
     const auto serverClockAfter = [&](std::int64_t age, const Value& serverTime) {
         lua.Set("reply", Dbase::New({{"client_time", now - age}, {"server_time", serverTime}}));
         lua.Run("client:OnMsgPing(1300, reply); assert(client:CheckAlivedConnection())");

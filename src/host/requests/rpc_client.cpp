@@ -97,7 +97,8 @@ bool RpcClient::CheckSendKeepAliveMsg() {
 void RpcClient::OnMsgPing(std::uint16_t, const DbasePtr& args) {
     if (!IsConnected()) return;
     ResetLastReceiveKeepAliveTick();
-    if (Require(args, "args").Query("server_time").IsNull()) return;
+    // A reply without a time still shows that the server answers.
+    if (!args || args->Query("server_time").IsNull()) return;
     const std::int64_t age = WrapSub(GameClockNow(), DbaseExtension::QueryLong(*args, "client_time"));
     if (age > -MAX_FRESH_PING_AGE && age < MAX_FRESH_PING_AGE)
         TimeMgr::I().SetServerTimeInfo(DbaseExtension::QueryLong(*args, "server_time"));
