@@ -199,7 +199,7 @@ private:
     void Refill(End from, int offset);
     float Fill(End end);
     void PlaceAgainst(End end, float filled);
-    double SkipLines(double distance);
+    double SkipLines(double frontOverhang);
     bool UpdateItems();
     void UpdateWindow() { ScrollBy(0); }
     void ForceRebuildLayout();

@@ -12,7 +12,7 @@ using namespace engine;
 
 constexpr double SMALLEST_MOVE = 0.01;
 
-// A position is estimated from the lines that exist, and a move brings others in.
+// A position is estimated from the lines that are live, and a move brings others in.
 constexpr int POSITIONING_ROUNDS = 4;
 
 }  // namespace
@@ -83,6 +83,8 @@ float Ravelist::NormalizedOn(int axis) {
     return extent->scrolled > SMALLEST_MOVE ? 1 : 0;
 }
 
+// The window follows in one update, as it does for any other move. Where the lines that were live misjudged those that
+// come in (spacing, cells of other sizes), the landing is measured again and mended.
 void Ravelist::SetNormalizedOn(int axis, float position) {
     if (!std::isfinite(position)) return;
     EnsureLayout();
@@ -90,13 +92,10 @@ void Ravelist::SetNormalizedOn(int axis, float position) {
         const std::optional<Extent> extent = ExtentOn(axis);
         const double distance = extent ? position * extent->hidden - extent->scrolled : 0;
         if (!(std::abs(distance) > SMALLEST_MOVE)) return;
+        const Vector2 shift = ListAxis::Of(axis).Forward(static_cast<float>(distance));
+        content->SetAnchoredPosition(content->AnchoredPosition() - shift);
         velocity[axis] = 0;
-        if (axis == axis_.index) {
-            ScrollBy(distance);
-        } else {
-            const Vector2 shift = ListAxis::Of(axis).Forward(static_cast<float>(distance));
-            content->SetAnchoredPosition(content->AnchoredPosition() - shift);
-        }
+        UpdateWindow();
     }
 }
 

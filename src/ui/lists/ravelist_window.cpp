@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/numeric.h"
 #include "base/scope_exit.h"
@@ -192,24 +193,43 @@ bool Ravelist::UpdateItems() {
     return before != std::pair(itemTypeStart_, EndDataIndex());
 }
 
-// Moves the window by whole lines without making the cells in between, when `distance` is so long that none of the
-// present ones would stay. The content stays where it is; the result is the distance that this stands for.
-double Ravelist::SkipLines(double distance) {
+// Moves the window by whole lines without making the cells in between, when not one of the present lines would stay.
+// The window that results is the one that adding and recycling line by line would leave, were the lines in between as
+// long as the present ones: cells come in until the view is full on the side that the content moves away from, and go
+// until no more than `threshold` reaches beyond the view on the other. The content stays where it is; the result is
+// the distance that the skipped lines stand for.
+double Ravelist::SkipLines(double frontOverhang) {
     const int lines = CurrentLines();
-    const double length = axis_.Length(MeasureContent());
-    if (lines == 0 || !(length > 0) || !(std::abs(distance) > length + axis_.Length(View().LocalRect()))) return 0;
+    const Rect before = MeasureContent();
+    const double length = axis_.Length(before);
+    if (lines == 0 || !(length > 0)) return 0;
 
     const double lineSize = length / lines;
-    const int fewest = -((itemTypeStart_ - Limit(End::Front)) / lineLength_);
-    const int most = std::max(LinesOf(Limit(End::Back) - itemTypeStart_) - lines, 0);
-    const int skipped = Clamp(SaturatingCast<int>(distance / lineSize), fewest, most);
-    if (skipped == 0) return 0;
+    // Enough lines, from the front of the view on, to fill it and to reach `threshold` beyond it.
+    const double span = std::ceil((axis_.Length(View().LocalRect()) + threshold) / lineSize) + 1;
+    int skipped = 0;
+    int kept = 0;
+    if (frontOverhang > 0) {
+        // Near the back of the data the lines that are left decide, so that whatever stays is measured.
+        const int most = SaturatingCast<int>(LinesOf(Limit(End::Back) - itemTypeStart_) - span);
+        skipped = std::min(SaturatingCast<int>(std::ceil((frontOverhang - threshold) / lineSize)), most);
+        kept = 1;
+        if (skipped < lines) return 0;
+    } else {
+        const int fewest = -((itemTypeStart_ - Limit(End::Front)) / lineLength_);
+        skipped = std::max(-SaturatingCast<int>(std::ceil(-frontOverhang / lineSize)), fewest);
+        kept = SaturatingCast<int>(span + 1);
+        if (-skipped < kept) return 0;
+    }
 
     RestartWindow(itemTypeStart_ + skipped * lineLength_);
     const Watch watch(*this);
-    AttachCells(End::Back, std::min(lines * lineLength_, Limit(End::Back) - itemTypeStart_));
+    AttachCells(End::Back, static_cast<int>(std::min<std::int64_t>(std::int64_t{kept} * lineLength_,
+                                                                   Limit(End::Back) - itemTypeStart_)));
     if (!watch) return 0;
     ForceRebuildLayout();
+    // A content that is anchored at the back changes its front as its length changes.
+    ShiftContent(Overhang(End::Front, before) - Overhang(End::Front, MeasureContent()));
     return skipped * lineSize;
 }
 
