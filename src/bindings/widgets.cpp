@@ -78,6 +78,12 @@ void BindTabs(script::Binder& lua) {
     lua.Class<SubButton, Component>("SubButton");
 }
 
+// The variable comes back as a second result.
+std::pair<bool, int> TrySetValue(int variable, int value) {
+    const bool changed = AmountRegulator::TrySetValue(variable, value);
+    return {changed, variable};
+}
+
 void BindAmountRegulator(script::Binder& lua) {
     using Self = AmountRegulator;
     lua.Class<Self, Component>("AmountRegulator")
@@ -92,6 +98,11 @@ void BindAmountRegulator(script::Binder& lua) {
         .Method<&Self::Refresh>("Refresh")
         .Method<&Self::AddAmount>("AddAmount")
         .Method<&Self::SubAmount>("SubAmount")
+        .Method<&Self::AddAmountTimer>("AddAmountTimer")
+        .Method<&Self::SubAmountTimer>("SubAmountTimer")
+        .Function<&TrySetValue>("TrySetValue")
+        .Args("variable, value")
+        .Note("Gives whether the value differs from the variable, and the variable's new value.")
         .Method<&Self::OnClickAddBtn>("OnClickAddBtn")
         .Method<&Self::OnClickSubBtn>("OnClickSubBtn")
         .Method<&Self::OnClickMaxBtn>("OnClickMaxBtn")

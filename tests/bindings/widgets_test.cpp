@@ -169,7 +169,13 @@ TEST_F(Widgets, AStepperStaysInItsBoundsWhenClickedHeldOrTypedInto) {
             field:BeginEditing(); field.text = case[1]; field:EndEditing()
             equal(field.text, case[2])
         end
-        stepper.MaxValue = 3; noted("7 3"); stepper.MaxValue = 100)"));
+        stepper.MaxValue = 3; noted("7 3"); stepper.MaxValue = 100
+        stepper:AddAmountTimer(); stepper:AddAmountTimer(); stepper:SubAmountTimer(); stepper:SubAmountTimer()
+        noted("4 5 4 3")
+        for _, case in ipairs({{4, 4, false}, {4, 9, true}, {-1, 0, true}}) do
+            local changed, variable = AmountRegulator.TrySetValue(case[1], case[2])
+            equal(changed, case[3]); equal(variable, case[2])
+        end)"));
 
     Press(ScreenCenter(Named("AddBtn")));
     RunFor(1.25f);
