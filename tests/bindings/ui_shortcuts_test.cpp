@@ -172,7 +172,7 @@ TEST_F(UiScript, SpritesAreLookedUpRootByRootWithStandIns) {
     AddAtlas("icon", "Icon", {"default", "gem"});
     AddAtlas("headicon", "HeadIcon", {"male0"});
     AddAtlas("headicon1", "HeadIcon1", {"monk"});
-    AddAtlas("common_ui", "Common/UI", {});
+    AddAtlas("common_ui", "Common/UI", {"7"});
     AddAtlas("common_ui1", "Common/UI1", {"btn3"});
     AddAtlas("portrait_wolf", "Portrait/wolf", {});
     AddAtlas("portrait_npc1", "Portrait/npc1", {"npc1"});
@@ -183,6 +183,9 @@ TEST_F(UiScript, SpritesAreLookedUpRootByRootWithStandIns) {
         equal(GExtUtils.GetHeadIcon("x").Name, "HeadIcon/male0")
         equal(GExtUtils.GetUISprite("btn", 3).Name, "Common/UI1/btn3")
         equal(GExtUtils.GetUISprite("btn"), nil)
+        equal(GExtUtils.GetUISprite("", 7).Name, "Common/UI/7")
+        equal(GExtUtils.GetUISprite(nil, 7).Name, "Common/UI/7")
+        equal(GExtUtils.GetUISprite(""), nil)
         equal(GExtUtils.GetPortraitPath("Monster/wolf"), "Portrait/wolf/wolf")
         equal(GExtUtils.TakePortrait("Monster/wolf").Name, "Portrait/npc1/npc1")
         GExtUtils.ReleasePortraits(nil)

@@ -83,6 +83,7 @@ struct GExtUtils {
     static SpritePtr GetIcon(Name name);
     static SpritePtr GetHeadIcon(Name name);
     static SpritePtr GetUISprite(Name name);
+    /// The sprite named by the index alone where there is no name.
     static SpritePtr GetUISprite(Name name, int subIndex);
     static SpritePtr TakePortrait(Name icon);
 

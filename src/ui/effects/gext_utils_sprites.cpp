@@ -60,7 +60,7 @@ SpritePtr GExtUtils::GetUISprite(Name name) {
 }
 
 SpritePtr GExtUtils::GetUISprite(Name name, int subIndex) {
-    return name && !name->empty() ? GetUISprite(std::string(*name) + std::to_string(subIndex)) : nullptr;
+    return GetUISprite(fmt::format("{}{}", name.value_or(""), subIndex));
 }
 
 std::string GExtUtils::GetPortraitPath(Name icon) {
