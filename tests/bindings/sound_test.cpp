@@ -66,6 +66,13 @@ TEST_F(Sound, EffectsTakeFreeSourcesAndWaitWhileSuspended) {
     EXPECT_THAT(Playing(), IsEmpty());
 }
 
+TEST_F(Sound, ResumingLeavesAnEffectThatHadEndedSilent) {
+    lua.Run("sound:PlaySound('tap'); sound:PlaySound('song')");
+    Sources()[0]->Stop();  // As the mixer ends a clip, without waiting for the output's pace.
+    lua.Run("sound:SuspendAllSound(); sound:ResumeAllSound()");
+    EXPECT_THAT(Playing(), ElementsAre("song"));
+}
+
 TEST_F(Sound, MusicChainsItsTracksFadesAndStaysSilentWithoutAClip) {
     lua.Run("sound:CreateBackgroundMusicPlayer(false); sound:SetBackgroundMusics({'song'})");
     EXPECT_THAT(Playing(), IsEmpty());

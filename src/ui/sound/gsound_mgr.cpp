@@ -143,6 +143,7 @@ void GSoundMgr::SoundSource::Play(const std::string& name) {
     soundName_ = name;
     secondsLeft_ = clip->Length();
     audioSource_->SetClip(clip);
+    waitsForResume_ = isSuspend_;
     if (!isSuspend_) audioSource_->Play();
 }
 
@@ -151,10 +152,12 @@ void GSoundMgr::SoundSource::Stop() {
     if (audioSource_) audioSource_->SetClip(nullptr);
 }
 
+// An effect that the mixer has played to its end before the pause is not heard again.
 void GSoundMgr::SoundSource::SetSuspended(bool suspended) {
     if (std::exchange(isSuspend_, suspended) == suspended || IsFree() || !audioSource_) return;
     if (suspended) return audioSource_->Pause();
-    audioSource_->Play();
+    if (std::exchange(waitsForResume_, false)) return audioSource_->Play();
+    audioSource_->Resume();
 }
 
 void GSoundMgr::SoundSource::Update() {

@@ -60,6 +60,8 @@ private:
         std::optional<std::string> soundName_;
         float secondsLeft_ = 0;
         bool isSuspend_ = false;
+        /// It got its effect while suspended, so the effect has not started yet.
+        bool waitsForResume_ = false;
     };
 
     enum class SameTrack { PlaysOn, Restarts };
