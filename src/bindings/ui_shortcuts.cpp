@@ -8,6 +8,7 @@
 #include "ui/effects/gext_utils.h"
 #include "ui/effects/rect_transform_utils.h"
 #include "ui/text/ubo_rich_text.h"
+#include "ui/widgets/ui_page.h"
 
 namespace pyrrin {
 namespace {

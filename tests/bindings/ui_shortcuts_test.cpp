@@ -98,6 +98,10 @@ TEST_F(UiScript, TextSettersFindTheirWidgets) {
         label.Owner.Name = "Text"
         button:SetButtonText2("d")
         equal(hidden.text .. label.text, "cd")
+        object:AddComponent(Toggle)
+        object:AddComponent(UIPage):SetPageText("e")
+        equal(hidden.text .. label.text, "ce")
+        raises("SetPageText", RectTransformUtils.SetPageText, button, "f")
 
         rect:ChangeFontText(nil, Font.BuiltIn)
         equal(label.fontSize, hidden.fontSize - 1)

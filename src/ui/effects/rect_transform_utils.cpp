@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "resources/bundles/resource_ex.h"
+#include "ui/widgets/ui_page.h"
 
 namespace pyrrin {
 namespace {
@@ -40,7 +41,7 @@ void RectTransformUtils::SetButtonText(Button& button, const std::string& txt) {
     SetFirstText(button, txt);
 }
 
-void RectTransformUtils::SetPageText(Component& page, const std::string& txt) {
+void RectTransformUtils::SetPageText(UIPage& page, const std::string& txt) {
     SetFirstText(page, txt);
 }
 

@@ -15,6 +15,8 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+class UIPage;
+
 /// The short UI operations that scripts use on every screen. Main thread only.
 struct RectTransformUtils {
     static void SetActive2(engine::SceneObject& object, bool isActive) { object.SetActive(isActive); }
@@ -29,7 +31,7 @@ struct RectTransformUtils {
 
     /// These set the first Text on the widget's object or its active descendants.
     static void SetButtonText(engine::Button& button, const std::string& txt);
-    static void SetPageText(engine::Component& page, const std::string& txt);
+    static void SetPageText(UIPage& page, const std::string& txt);
     static void SetToggleText(engine::Toggle& toggle, const std::string& txt);
     static void SetImageText(engine::Image& image, const std::string& txt);
     static void SetObjectChildText(engine::Image& image, const std::string& txt) { SetImageText(image, txt); }
