@@ -4,14 +4,12 @@
 
 #include "base/file.h"
 #include "bindings/bindings.h"
-#include "engine/assets/bundle.h"
 #include "engine/assets/package_file.h"
 #include "engine/scene/world.h"
 #include "host/components.h"
 #include "host/il_root_behaviour.h"
 #include "platform/command_line.h"
-#include "resources/files/gfile.h"
-#include "resources/sprites/usprite_atlas.h"
+#include "resources/bundles/resource_reference.h"
 #include "services/security/security_util.h"
 #include "services/text/properties.h"
 #include "tween/vorlo_root.h"
@@ -52,8 +50,7 @@ void StartClient(const ClientOptions& options) {
     Properties::I().LoadFromCommandLine();
     SecurityUtil::SetDefaultRsaPublicKey(options.publicKey);
 
-    engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
-    RegisterAtlasComponents();
+    PrepareBundles();
     RegisterTweenComponents();
     RegisterHostComponents();
     RegisterUiComponents();

@@ -19,11 +19,7 @@ struct Registry : Singleton<Registry> {
         bool renewOnUse = false;
     };
 
-    // What any bundle's templates need: other bundles found patch first, and this layer's components.
-    Registry() {
-        engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
-        RegisterAtlasComponents();
-    }
+    Registry() { PrepareBundles(); }
 
     std::map<std::string, Slot> allLoadedAssetBundle;
 };
@@ -69,6 +65,12 @@ engine::AsyncOperationPtr UnloadBundles(bool evenIfReferenced) {
 }
 
 }  // namespace
+
+// What any bundle's templates need: other bundles found patch first, and this layer's components.
+void PrepareBundles() {
+    engine::Assets::SetLocator(&GFile::GetAssetBundlePath);
+    RegisterAtlasComponents();
+}
 
 ResourceReferencePtr ResourceReference::Create(std::string_view assetPath) {
     const std::string name = AssetPath::GetBundleName(false, assetPath);

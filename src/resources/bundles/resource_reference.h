@@ -16,6 +16,10 @@ struct PreloadRequest {
 
 using PreloadRequestPtr = std::shared_ptr<PreloadRequest>;
 
+/// Lets the engine find bundles and make this layer's components from their templates. The first ResourceReference
+/// does it too; a program that loads a scene before that calls it at start.
+void PrepareBundles();
+
 class ResourceReference;
 using ResourceReferencePtr = std::shared_ptr<ResourceReference>;
 
