@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::int64_t MAX_FRESH_PING_AGE = 5000;
 
-std::int64_t GameClockNow() {
-    return Require(DateMgr::Game(), "the game clock").GetMicroSecond();
-}
-
 }  // namespace
 
 RpcClientPtr RpcClient::Create(int pingDuration, int deadConnectionDetectTime) {
@@ -89,7 +85,7 @@ bool RpcClient::CheckSendKeepAliveMsg() {
     const std::int64_t now = GetNow();
     const std::int64_t elapsed = now - lastSendKeepAliveTick_;
     if (!IsConnected() || (elapsed > 0 && elapsed < PING_DURATION)) return false;
-    Post(PING_MSG_ID, Dbase::New({{"t", GameClockNow()}}));
+    Post(PING_MSG_ID, Dbase::New({{"t", DateMgr::GameClockNow()}}));
     lastSendKeepAliveTick_ = now;
     return true;
 }
@@ -99,7 +95,7 @@ void RpcClient::OnMsgPing(std::uint16_t, const DbasePtr& args) {
     ResetLastReceiveKeepAliveTick();
     // A reply without a time still shows that the server answers.
     if (!args || args->Query("server_time").IsNull()) return;
-    const std::int64_t age = WrapSub(GameClockNow(), DbaseExtension::QueryLong(*args, "client_time"));
+    const std::int64_t age = WrapSub(DateMgr::GameClockNow(), DbaseExtension::QueryLong(*args, "client_time"));
     if (age > -MAX_FRESH_PING_AGE && age < MAX_FRESH_PING_AGE)
         TimeMgr::I().SetServerTimeInfo(DbaseExtension::QueryLong(*args, "server_time"));
 }

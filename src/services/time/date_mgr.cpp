@@ -80,6 +80,10 @@ void DateMgr::SetGame(DateMgrPtr clock) {
     Clocks::I().Set(Clocks::I().game, std::move(clock));
 }
 
+std::int64_t DateMgr::GameClockNow() {
+    return Require(Game(), "the game clock").GetMicroSecond();
+}
+
 void DateMgr::SetShiftTimeValue(std::int32_t seconds) {
     ShiftTimeValue = seconds;
     OnShiftTimeChanged();

@@ -51,6 +51,8 @@ public:
     /// The local clock until TimeMgr learns the server's time.
     static DateMgrPtr Game();
     static void SetGame(DateMgrPtr clock);
+    /// The game clock's milliseconds. Raises NullValue when a script has taken the clock away.
+    static std::int64_t GameClockNow();
 
     /// Seconds and milliseconds east of UTC.
     std::int32_t ZoneOffset;

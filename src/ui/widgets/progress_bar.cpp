@@ -7,13 +7,6 @@
 #include "services/time/date_mgr.h"
 
 namespace pyrrin {
-namespace {
-
-std::int64_t GameClockNow() {
-    return Require(DateMgr::Game(), "the game clock").GetMicroSecond();
-}
-
-}  // namespace
 
 void ProgressBar::SetData(std::int64_t startTime, int duration, bool repeated, bool reverse) {
     startTime_ = WrapMul(startTime, 1000);
@@ -31,7 +24,7 @@ void ProgressBar::StartWork(Action callback) {
     if (std::exchange(isStarted_, true)) return;
     callback_ = std::move(callback);
     lastStarting_ = 0;
-    if (!Cycles()) CheckEnd(GameClockNow());
+    if (!Cycles()) CheckEnd(DateMgr::GameClockNow());
 }
 
 void ProgressBar::StopWork(bool dontReset) {
@@ -47,7 +40,7 @@ void ProgressBar::SetProgress(float fraction, std::string caption) {
 
 void ProgressBar::OnUpdate() {
     if (!isStarted_) return;
-    const std::int64_t now = GameClockNow();
+    const std::int64_t now = DateMgr::GameClockNow();
     if (duration_ > 0) {
         const std::int64_t elapsed = (WrapSub(now, startTime_) % duration_ + duration_) % duration_;
         const std::int64_t left = duration_ - elapsed;
