@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/dropdown.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/while_alive.h"
 #include "engine/ui/input/event_system.h"
 #include "engine/ui/text.h"
 
@@ -51,10 +52,10 @@ void Dropdown::AddRow(int index) {
     SceneObject& row = item->Owner().Clone(item->Owner().Parent());
     rows_.emplace_back(row);
     if (Text* label = row.GetComponentInChildren<Text>()) label->SetText(options_[index]);
-    row.RequireComponent<Button>().onClick.Add([self = Handle<Dropdown>(this), index] {
-        if (self) self->Close();
-        if (self) self->SetValue(index);
-    });
+    // Two listeners, since closing may destroy the drop-down.
+    Button& button = row.RequireComponent<Button>();
+    button.onClick.Add(WhileAlive(*this, &Dropdown::Close));
+    button.onClick.Add(WhileAlive(*this, [index](Dropdown& self) { self.SetValue(index); }));
     row.SetActive(true);
 }
 

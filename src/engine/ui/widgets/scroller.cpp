@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/time.h"
+#include "engine/scene/while_alive.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/widgets/scrollbar.h"
 #include "platform/console.h"
@@ -266,9 +267,9 @@ void Scroller::ListenToScrollbar(int axis, bool listen) {
     if (!scrollbar) return;
     scrollbar->onValueChanged.Remove(scrollbarListeners_[axis]);
     if (!listen) return;
-    scrollbarListeners_[axis] = [self = Handle<Scroller>(this), axis](float value) {
-        if (self && !self->updatingScrollbar_) self->SetNormalizedOn(axis, value);
-    };
+    scrollbarListeners_[axis] = WhileAlive(*this, [axis](Scroller& self, float value) {
+        if (!self.updatingScrollbar_) self.SetNormalizedOn(axis, value);
+    });
     scrollbar->onValueChanged.Add(scrollbarListeners_[axis]);
 }
 
