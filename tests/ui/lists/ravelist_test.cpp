@@ -188,29 +188,33 @@ TEST(Ravelist, NormalisedPositionsSpanTheDataAndJumpsMakeNoCellsInBetween) {
     EXPECT_LT(filled, 60);
 }
 
-// 100 items of 100 units in a view of 500, first filled from the top, so the content starts at 0 and 150 is the
-// threshold. The move is worked out by hand; then cells are added at the back until the view is full and recycled at
-// the front while more than the threshold reaches beyond the view, each recycled line moving the content back.
+// 100 items of 100 units in a view of 500, first filled from the top (from the bottom with the data reversed), so the
+// content starts at 0 and 150 is the threshold. The move is worked out by hand; then cells are added on the side that
+// the content leaves until the view is full, and recycled on the other while more than the threshold reaches beyond
+// the view. Adding or recycling at the side where the content is anchored moves it by the line.
 TEST(Ravelist, ANormalisedPositionMovesTheContentAndTheWindowFollowsInOneUpdate) {
     struct Case {
         int axis;
         int perLine;
+        bool reverse;
         std::vector<float> positions;
         std::pair<int, int> window;
         float scrolled;
         std::string reached;
     };
     const Case cases[] = {
-        {1, 1, {0.5f}, {46, 53}, 150, ""},      // moved 4750: line 46 stays whole above the view
-        {0, 1, {0.5f}, {46, 53}, 150, ""},      //
-        {1, 1, {0.25f}, {23, 29}, 75, ""},      // moved 2375
-        {1, 1, {1}, {94, 100}, 100, "back"},    // moved 9500, and the adds reach the end
-        {1, 3, {0.5f}, {39, 60}, 150, ""},      // 34 lines: moved 1450
-        {1, 1, {0.5f, 0}, {0, 6}, 0, "front"},  // back by 4750: the adds at the front reach 0
+        {1, 1, false, {0.5f}, {46, 53}, 150, ""},      // moved 4750: line 46 stays whole above the view
+        {0, 1, false, {0.5f}, {46, 53}, 150, ""},      // the same sideways
+        {1, 1, false, {0.25f}, {23, 29}, 75, ""},      // moved 2375
+        {1, 1, false, {1}, {94, 100}, 100, "back"},    // moved 9500, and the adds reach the end
+        {1, 3, false, {0.5f}, {39, 60}, 150, ""},      // 34 lines: moved 1450
+        {1, 1, false, {0.5f, 0}, {0, 6}, 0, "front"},  // back by 4750: the adds at the front reach 0
+        {1, 1, true, {0.5f}, {47, 54}, -150, ""},      // from 95..100, back by 4750
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("axis {}, {} a line, last position {}", c.axis, c.perLine, c.positions.back()));
-        Ravelist& list = MakeRavelist(100, {.axis = c.axis, .perLine = c.perLine});
+        SCOPED_TRACE(fmt::format("axis {}, {} a line, reversed {}, last position {}", c.axis, c.perLine, c.reverse,
+                                 c.positions.back()));
+        Ravelist& list = MakeRavelist(100, {.axis = c.axis, .perLine = c.perLine, .reverse = c.reverse});
         list.RefillCells();
         Step();
         std::string reached;
