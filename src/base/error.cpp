@@ -31,4 +31,8 @@ void detail::Raise(ErrorKind kind, fmt::string_view format, fmt::format_args arg
     throw Error(kind, fmt::vformat(format, args));
 }
 
+void RaiseWithin(std::string_view place, const Error& error) {
+    Raise(error.Kind(), "{}: {}", place, error.what());
+}
+
 }  // namespace pyrrin

@@ -51,6 +51,19 @@ template <class... Args>
     detail::Raise(kind, format, fmt::make_format_args(args...));
 }
 
+/// Raises the error again, of the same kind, with "`place`: " before its message.
+[[noreturn]] void RaiseWithin(std::string_view place, const Error& error);
+
+/// What `read` gives. An Error that it raises is raised again with "`place`: " before its message.
+template <class Function>
+decltype(auto) Within(std::string_view place, const Function& read) {
+    try {
+        return read();
+    } catch (const Error& error) {
+        RaiseWithin(place, error);
+    }
+}
+
 /// Dereferences a pointer or optional; an empty one raises NullValue, naming `what`.
 template <class Pointer>
 decltype(auto) Require(Pointer&& pointer, std::string_view what) {

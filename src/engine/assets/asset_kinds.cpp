@@ -33,7 +33,7 @@ AssetPtr Labelled(const AssetSource& source) {
         if (asset->Name().empty()) asset->SetName(source.name);
         return asset;
     } catch (const Error& error) {
-        detail::RaiseWithin(source.label, error);
+        RaiseWithin(source.label, error);
     }
 }
 

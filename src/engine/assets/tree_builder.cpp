@@ -49,15 +49,6 @@ private:
     Bundle* bundle_;
 };
 
-template <class Function>
-void Within(std::string_view place, const Function& read) {
-    try {
-        read();
-    } catch (const Error& error) {
-        detail::RaiseWithin(place, error);
-    }
-}
-
 bool ReadFlag(const FieldValue& value) {
     return FieldCodec<bool>::Read(value, ReferenceResolver());
 }
@@ -175,7 +166,7 @@ void TreeBuilder::ReadObject(const FieldValue& record, SceneObject* parent, bool
         }
     } catch (const Error& error) {
         if (!object && !parent) throw;
-        detail::RaiseWithin(object ? object->Path() : "a child of " + parent->Path(), error);
+        RaiseWithin(object ? object->Path() : "a child of " + parent->Path(), error);
     }
     if (!children) return;
     for (const FieldValue& child : children->Items()) ReadObject(child, object, false);

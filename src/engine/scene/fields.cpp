@@ -140,10 +140,6 @@ Prototype FieldCodec<Prototype>::Read(const FieldValue& value, const ReferenceRe
     return FieldCodec<Handle<SceneObject>>::Read({reference}, resolver).Get();
 }
 
-void detail::RaiseWithin(std::string_view place, const Error& error) {
-    Raise(error.Kind(), "{}: {}", place, error.what());
-}
-
 ObjectRef detail::ReadReference(const FieldValue& value, const ReferenceResolver& resolver) {
     return ResolveReference(value, resolver, nullptr);
 }

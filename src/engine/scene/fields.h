@@ -43,9 +43,6 @@ T CloneField(const T& value, const CloneMap& map) {
 
 namespace detail {
 
-/// Raises the error again with "`place`: " before its message.
-[[noreturn]] void RaiseWithin(std::string_view place, const Error& error);
-
 template <class T>
 T ReadPlain(const FieldValue& value);
 
@@ -123,7 +120,7 @@ public:
             try {
                 if (const FieldValue* value = record.Find(field.name)) field.set(owner, *value, resolver);
             } catch (const Error& error) {
-                detail::RaiseWithin(field.name, error);
+                RaiseWithin(field.name, error);
             }
         }
     }
@@ -303,7 +300,7 @@ struct FieldCodec<std::vector<T>> {
             try {
                 items.push_back(FieldCodec<T>::Read(item, resolver));
             } catch (const Error& error) {
-                detail::RaiseWithin("item " + std::to_string(items.size()), error);
+                RaiseWithin("item " + std::to_string(items.size()), error);
             }
         }
         return items;
