@@ -46,12 +46,16 @@ TEST(GConfig, ReadsBothFormatsThroughTheContentSet) {
     EXPECT_EQ(Shape(GConfigEx::ReadIntStringDictDbase(all, "type", "name")), "(2=(a=#3 b=#2 c=#9) 1=(b=#1))");
     EXPECT_EQ(Shape(GConfigEx::ReadDbase("one.json")), "#5");
     EXPECT_FALSE(GConfigEx::ReadDictDbase("hero/Missing", "name"));
-    EXPECT_RAISES(GConfigEx::ReadDbase("bad.json"), ErrorKind::BadData);
-    EXPECT_RAISES(GConfigEx::ReadDictDbase("hero/Hero", "name"), ErrorKind::InvalidArgument);
-    EXPECT_RAISES(GConfigEx::ReadIntDictDbase("hero/Hero", "name"), ErrorKind::InvalidCast);
-    EXPECT_RAISES(GConfigEx::ReadIntDictDbase("hero/Hero", "absent"), ErrorKind::KeyNotFound);
+    EXPECT_RAISES(GConfigEx::ReadDbase("bad.json"), ErrorKind::BadData, "bad.json: malformed JSON");
+    EXPECT_RAISES(GConfigEx::ReadListDbase("bad.json"), ErrorKind::BadData, "bad.json: malformed JSON");
+    EXPECT_RAISES(GConfigEx::ReadDictDbase("hero/Hero", "name"), ErrorKind::InvalidArgument, "hero/Hero.xlsx: ");
+    EXPECT_RAISES(GConfigEx::ReadIntDictDbase("hero/Hero", "name"), ErrorKind::InvalidCast, "hero/Hero.xlsx: ");
+    EXPECT_RAISES(GConfigEx::ReadIntDictDbase("hero/Hero", "absent"), ErrorKind::KeyNotFound, "hero/Hero.xlsx: ");
+    EXPECT_RAISES(GConfigEx::ReadDictDbase(all, "name"), ErrorKind::InvalidArgument,
+                  "hero/Hero;hero/Missing;hero/Tw: ");
 
-    EXPECT_RAISES(GConfigEx::ReadIntIntDictDbase(all, "type", "absent"), ErrorKind::InvalidArgument);
+    EXPECT_RAISES(GConfigEx::ReadIntIntDictDbase(all, "type", "absent"), ErrorKind::InvalidArgument,
+                  "hero/Hero;hero/Missing;hero/Tw: ");
     EXPECT_NE(TakeErrors().at(0).find(R"(hero/Hero;hero/Missing;hero/Tw===>{"id":2)"), std::string::npos);
 
     GConfigEx::SetCfgConvertDict(
@@ -143,6 +147,9 @@ TEST(GlobalData, MergesTheFileOnceAndPrefersThePlatformsVariant) {
     EXPECT_EQ(GlobalData::Query("url"), Value("local"));
     Environment::I().kind = PlatformKind::Ios;
     EXPECT_EQ(GlobalData::Query("url"), Value("ios"));
+
+    content.PatchFile("properties_local.json.so", R"({"url": )");
+    EXPECT_RAISES(GlobalData::RestoreFromProperty(), ErrorKind::BadData, "properties_local.json.so: malformed JSON");
 }
 
 }  // namespace

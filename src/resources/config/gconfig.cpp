@@ -1,5 +1,7 @@
 #include "resources/config/gconfig.h"
 
+#include <fmt/format.h>
+
 #include "base/file.h"
 #include "data/serialize_util.h"
 #include "log/log_mgr.h"
@@ -20,6 +22,14 @@ std::optional<Bytes> ReadLooseFile(const std::string& path) {
         if (FileExists(file)) return ReadFile(file);
     }
     return std::nullopt;
+}
+
+std::string TablePath(std::string_view path) {
+    return std::string(path) + (path.find('.') == std::string_view::npos ? ".xlsx" : "");
+}
+
+std::string NameOf(ConfigPaths paths) {
+    return fmt::to_string(fmt::join(paths, ";"));
 }
 
 }  // namespace
@@ -55,21 +65,25 @@ std::optional<std::string> GConfig::ReadString(std::string_view path, TextEncodi
 
 DbasePtr GConfig::ReadDbase(std::string_view path) {
     const std::optional<Bytes> bytes = ReadBytes(path);
-    return bytes ? SerializeUtil::BinaryDeserialize<DbasePtr>(*bytes) : nullptr;
+    return bytes ? Within(path, [&] { return SerializeUtil::BinaryDeserialize<DbasePtr>(*bytes); }) : nullptr;
 }
 
 ValueListPtr GConfig::ReadListDbase(std::string_view path) {
-    const bool hasDot = path.find('.') != std::string_view::npos;
-    const std::optional<Bytes> bytes = ReadBytes(std::string(path) + (hasDot ? "" : ".xlsx"));
-    return bytes ? ValueList::ArrayOf(SerializeUtil::BinaryDeserialize<std::vector<DbasePtr>>(*bytes)) : nullptr;
+    const std::string file = TablePath(path);
+    const std::optional<Bytes> bytes = ReadBytes(file);
+    if (!bytes) return nullptr;
+    return Within(file,
+                  [&] { return ValueList::ArrayOf(SerializeUtil::BinaryDeserialize<std::vector<DbasePtr>>(*bytes)); });
 }
 
 StringDictPtr GConfig::ReadDictDbase(std::string_view path, std::string_view key) {
-    return TableShapes::Convert2StringDictDbase(ReadListDbase(path).get(), key);
+    const ValueListPtr rows = ReadListDbase(path);
+    return Within(TablePath(path), [&] { return TableShapes::Convert2StringDictDbase(rows.get(), key); });
 }
 
 IntDictPtr GConfig::ReadIntDictDbase(std::string_view path, std::string_view key) {
-    return TableShapes::Convert2IntDictDbase(ReadListDbase(path).get(), key);
+    const ValueListPtr rows = ReadListDbase(path);
+    return Within(TablePath(path), [&] { return TableShapes::Convert2IntDictDbase(rows.get(), key); });
 }
 
 ValueListPtr GConfig::ReadListDbase(ConfigPaths paths) {
@@ -83,11 +97,13 @@ ValueListPtr GConfig::ReadListDbase(ConfigPaths paths) {
 }
 
 StringDictPtr GConfig::ReadDictDbase(ConfigPaths paths, std::string_view key) {
-    return TableShapes::Convert2StringDictDbase(ReadListDbase(paths).get(), key);
+    const ValueListPtr rows = ReadListDbase(paths);
+    return Within(NameOf(paths), [&] { return TableShapes::Convert2StringDictDbase(rows.get(), key); });
 }
 
 IntDictPtr GConfig::ReadIntDictDbase(ConfigPaths paths, std::string_view key) {
-    return TableShapes::Convert2IntDictDbase(ReadListDbase(paths).get(), key);
+    const ValueListPtr rows = ReadListDbase(paths);
+    return Within(NameOf(paths), [&] { return TableShapes::Convert2IntDictDbase(rows.get(), key); });
 }
 
 std::optional<Bytes> GConfig::ReadMixedEncBytes(std::string_view path) {

@@ -18,7 +18,7 @@ using ConfigPaths = std::span<const std::string>;
 
 /// Reads configuration files: "skill/Skill.xlsx" is the text asset "Skill.xlsx" of the bundle "skill", and a path
 /// without a folder is in "cfg0". A file is an FJSN document or JSON, and is decoded afresh by every read. A missing
-/// file gives null, and a malformed one raises. Main thread only.
+/// file gives null, and a malformed one raises an error that names it. Main thread only.
 class GConfig : public Singleton<GConfig> {
 public:
     /// The loose folders that the editor tries before the bundles.

@@ -25,9 +25,10 @@ std::shared_ptr<Dict> FileRows(ConfigPaths paths, FileRow fileRow) {
     for (const Value& row : *rows) {
         try {
             fileRow(*result, row.RecordRef(), row);
-        } catch (const Error&) {
-            LogMgr::I().Error("{0}===>{1}", fmt::to_string(fmt::join(paths, ";")), row);
-            throw;
+        } catch (const Error& error) {
+            const std::string files = fmt::to_string(fmt::join(paths, ";"));
+            LogMgr::I().Error("{0}===>{1}", files, row);
+            RaiseWithin(files, error);
         }
     }
     return result;

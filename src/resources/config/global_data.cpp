@@ -45,8 +45,10 @@ void GlobalData::Set(std::string_view key, Value value) {
 }
 
 void GlobalData::RestoreFromProperty() {
-    const std::optional<std::string> text = GFile::ReadString(GFile::Exist(LOCAL_FILE) ? LOCAL_FILE : SHIPPED_FILE);
-    if (const DbasePtr properties = Json::ParseAs<DbasePtr>(text.value_or(""))) Data()->CopyDbase(*properties);
+    const std::string_view file = GFile::Exist(LOCAL_FILE) ? LOCAL_FILE : SHIPPED_FILE;
+    const std::optional<std::string> text = GFile::ReadString(file);
+    const auto properties = Within(file, [&] { return Json::ParseAs<DbasePtr>(text.value_or("")); });
+    if (properties) Data()->CopyDbase(*properties);
     Set(VERSION_KEY, V());
 }
 

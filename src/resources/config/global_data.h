@@ -17,7 +17,7 @@ struct GlobalData {
     /// A value set before the first query is replaced if the file has the same key.
     static void Set(std::string_view key, Value value);
 
-    /// Merges the file into the properties. A missing one adds nothing; a malformed one raises.
+    /// Merges the file into the properties. A missing one adds nothing; a malformed one raises an error that names it.
     static void RestoreFromProperty();
 
     static DbasePtr Data();
