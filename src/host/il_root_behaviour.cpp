@@ -25,7 +25,7 @@ void ILRootBehaviour::LoadAssembly() {
     Console::Log(IsJit ? "No dll need, run as fast mode" : "Dll need, run as common mode");
     if (construct) return (*construct)(*this);
 
-    const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(AssemblyPath);
+    const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(AssemblyPath, ConfigCopy::NewestUsable);
     if (!assembly) return;
     InitializeInterpreter();
     appdomain_->Load(AsText(*assembly));

@@ -20,12 +20,13 @@ struct StageBindings : Singleton<StageBindings> {
 };
 
 /// The host's side of one scripted stage. At its first start it verifies the stage's assembly, runs it in a domain of
-/// its own and makes the entry object. An assembly that fails the check never runs; the stage goes on without scripts.
+/// its own and makes the entry object. An assembly that fails the check never runs: one from the patch folder gives way
+/// to the installed package's, and when that fails too, the stage goes on without scripts.
 class ILRootBehaviour : public ScriptBehaviour {
 public:
     void OnFirstStart() final { StartStage(); }
 
-    /// The script classes; nothing before an assembly is loaded.
+    /// The script classes; nothing unless an assembly has been loaded.
     std::optional<std::vector<script::Object>> GetTypes() const;
     /// Those that derive from `type` and are not abstract.
     std::vector<script::Object> GetSubclass(const script::Object& type) const;

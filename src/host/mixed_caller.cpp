@@ -23,7 +23,8 @@ Value MixedCaller::CallStatic(std::string_view className, std::string_view metho
             .Call<Value>(className, method, rest);
     }
 
-    const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(GameRootBehaviour::ASSEMBLY_PATH);
+    const std::optional<Bytes> assembly =
+        GConfig::I().ReadMixedEncBytes(GameRootBehaviour::ASSEMBLY_PATH, ConfigCopy::NewestUsable);
     domain.Load(AsText(Require(assembly, "the game's assembly")));
     const script::Object type = domain.FindClass(className);
     if (!type) Raise(ErrorKind::KeyNotFound, "there is no class {}", className);

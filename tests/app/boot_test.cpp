@@ -55,6 +55,33 @@ TEST_F(Boot, OnlyAnAssemblySignedWithTheClientsKeyEverRuns) {
     EXPECT_THAT(Run().output, HasSubstr("the other game runs"));
 }
 
+TEST_F(Boot, ABrokenPatchGivesWayToThePackageInBothStages) {
+    test::RunCommand(BIN_FOLDER "/pyrrin-pack keygen --out " + files / "keys");
+    Pack("forged", {}, files / "keys");
+    const std::string malformed(AsText(test::ZipOf({{"localize.json", R"({"是": )"}})));
+    const std::tuple<const char*, const char*, std::string, const char*> patches[] = {
+        {"cfg1.ab", "cfg1/cfg1.bytes", files.Read("forged/abs/cfg1.ab"), "Check cfg1/cfg1.bytes failed."},
+        {"cfg2.ab", "cfg2/cfg2.bytes", files.Read("forged/abs/cfg2.ab"), "Check cfg2/cfg2.bytes failed."},
+        {"localize.ab", "localize/localize.json", malformed, "localize/localize.json: malformed JSON at byte 8"},
+        {"fontselections.ab", "fontselections/fontselections.json", "no bundle", "bundle fontselections"},
+    };
+    for (const auto& [bundle, path, bytes, error] : patches) {
+        std::filesystem::remove_all(files / "data");
+        files.Write(fmt::format("data/LocalPatch/abs/{}", bundle), bytes);
+        EXPECT_THAT(
+            Run().output,
+            testing::AllOf(HasSubstr(error), HasSubstr(fmt::format("LocalPatch/abs/{} has no usable {}", bundle, path)),
+                           HasSubstr("visit 1\n")));
+    }
+
+    // A broken package still ends the stage start.
+    content = Pack("broken");
+    files.Write("broken/abs/localize.ab", malformed);
+    std::filesystem::remove_all(files / "data");
+    EXPECT_THAT(Run().output,
+                testing::AllOf(HasSubstr("localize/localize.json: malformed JSON at byte 8"), Not(HasSubstr("visit"))));
+}
+
 TEST_F(Boot, ABuiltInKeyHoldsUnlessTheCommandLineGivesAnother) {
     const std::string client = fmt::format(
         BIN_FOLDER "/pyrrin-with-sample-key --content {} --data {} --headless --fixed-step 0.1 --frames {} 2>&1 ",

@@ -105,10 +105,11 @@ TEST_P(WholeRun, ATamperedPatchNeverRuns) {
     EXPECT_THAT(Play(patches, FRAMES_TO_UPDATE).output, AllOf(HasSubstr("The update failed"), HasSubstr("visit 1\n")));
     EXPECT_FALSE(FileExists(patchPath));
 
-    // Whoever can change the bundle on the server can change its MD5 too.
+    // Whoever can change the bundle on the server can change its MD5 too. The installed game runs instead.
     Publish(tampered, tampered);
     EXPECT_THAT(Play(patches, FRAMES_TO_UPDATE).output,
-                AllOf(HasSubstr("Check cfg2/cfg2.bytes failed."), Not(HasSubstr("visit"))));
+                AllOf(HasSubstr("Check cfg2/cfg2.bytes failed."), HasSubstr("visit 2\n"), Not(HasSubstr("tour"))));
+    EXPECT_TRUE(FileExists(patchPath));
 
     Publish(newer, newer);
     EXPECT_THAT(Play(patches, FRAMES_OF_PATIENCE).output, HasSubstr("finished tour 1\n"));

@@ -10,9 +10,13 @@
 #include "host/il_root_behaviour.h"
 #include "host/mixed_caller.h"
 #include "platform/preferences.h"
+#include "resources/config/gconfig.h"
+#include "resources/text/localize.h"
+#include "services/security/security_util.h"
 #include "support/canvas.h"
 #include "support/console.h"
 #include "support/content.h"
+#include "support/rsa_key.h"
 #include "support/script.h"
 
 namespace pyrrin {
@@ -175,6 +179,59 @@ TEST_F(Host, AssigningAnUnchangedTextOrSpriteRebuildsNothing) {
         test::Step();
         EXPECT_EQ(CanvasSystem::I().MeshesRebuilt(), 2);
     }
+}
+
+TEST_F(Host, AStageRunsThePackagedAssemblyWhenThePatchedOneIsRefused) {
+    const test::FreshRsaKey key, otherKey;
+    SecurityUtil::SetDefaultRsaPublicKey(key.publicKey);
+    StageBindings::I().surface = ScriptSurface();
+    // This package has no text tables, which the stage would read first.
+    Localize::SetIsLoadResource(true);
+    const auto assembly = [](const std::string& privateKey, std::string_view from) {
+        const std::string source = fmt::format("class('Stage').ctor = function() LogMgr.I:Warning('{}') end", from);
+        return std::string(AsText(test::ZipOf(
+            {{"stage.bytes", std::string(AsText(SecurityUtil::MixedEncrypted(ToBytes(source), privateKey)))}})));
+    };
+    const auto start = [] {
+        GConfig::I().Dispose();
+        auto& root = SceneObject::Create("Stage").AddComponent<ILRootBehaviour>();
+        root.AssemblyPath = "stage/stage.bytes";
+        root.ScriptName = "Stage";
+        test::Step();
+        return &root;
+    };
+    const auto passedOver = HasSubstr("LocalPatch/abs/stage.ab has no usable stage/stage.bytes");
+    const auto checkFailed = HasSubstr("Check stage/stage.bytes failed.");
+
+    content.AddFile("abs/stage.ab", assembly(key.privateKey, "package"));
+    const std::pair<std::string, std::vector<std::string>> refusedPatches[] = {
+        {assembly(otherKey.privateKey, "patch"), {"Check stage/stage.bytes failed."}},
+        {std::string(AsText(test::ZipOf({{"other.bytes", ""}}))), {}},
+        {"no bundle", {"bundle stage", "Can't find named stage assets."}},
+    };
+    for (const auto& [patch, errors] : refusedPatches) {
+        content.PatchFile("abs/stage.ab", patch);
+        const ILRootBehaviour& root = *start();
+        EXPECT_TRUE(root.ScriptRoot());
+        EXPECT_EQ(root.GetTypes().value().size(), 1u);
+        EXPECT_THAT(test::TakeWarnings(), ElementsAre(passedOver, HasSubstr("package")));
+        const std::vector<std::string> logged = test::TakeErrors();
+        ASSERT_EQ(logged.size(), errors.size());
+        for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_THAT(logged[i], HasSubstr(errors[i]));
+    }
+
+    // A properly signed patch is used as it is.
+    content.PatchFile("abs/stage.ab", assembly(key.privateKey, "patch"));
+    start();
+    EXPECT_THAT(test::TakeWarnings(), ElementsAre(HasSubstr("patch")));
+
+    // With the package's copy refused as well, the stage stays without scripts, and so without types.
+    content.AddFile("abs/stage.ab", assembly(otherKey.privateKey, "package"));
+    content.PatchFile("abs/stage.ab", assembly(otherKey.privateKey, "patch"));
+    lua.Set("root", start());
+    EXPECT_TRUE(lua.Runs("equal(root:GetTypes(), nil); equal(#root:GetSubclass(class('Base')), 0)"));
+    EXPECT_THAT(test::TakeWarnings(), ElementsAre(passedOver));
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(checkFailed, checkFailed));
 }
 
 TEST_F(Host, MixedCallsReachNativeAndScriptObjects) {

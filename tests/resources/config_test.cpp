@@ -88,6 +88,53 @@ TEST(GConfig, AnUncheckedAssemblyIsNeverHandedOut) {
     }
 }
 
+void PassesOverAFailingPatch(PlatformKind kind) {
+    Content content(kind);
+    content.AddBundle("texts", {{"texts.json", R"({"from": "package"})"}, {"broken.json", "["}});
+    const auto read = [](ConfigCopy copy, std::string_view path = "texts/texts.json") {
+        GConfig::I().Dispose();
+        return GConfig::I().ReadDbase(path, copy);
+    };
+    const auto bundleOf = [](const std::string& text) { return std::string(AsText(ZipOf({{"texts.json", text}}))); };
+    const struct {
+        std::string patch;
+        const char* from;
+        std::vector<std::string> errors;
+    } patches[] = {
+        {bundleOf(R"({"from": "patch"})"), "patch", {}},
+        {bundleOf(R"({"from": )"), "package", {"texts/texts.json: malformed JSON at byte 9"}},
+        {std::string(AsText(ZipOf({{"other.json", "{}"}}))), "package", {}},
+        {"no bundle", "package", {"bundle texts", "Can't find named texts assets."}},
+    };
+    for (const auto& [patch, from, errors] : patches) {
+        content.PatchFile("abs/texts.ab", patch);
+        const bool used = from == std::string_view("patch");
+        EXPECT_EQ(read(ConfigCopy::NewestUsable)->Query("from"), Value(from));
+        const std::vector<std::string> logged = TakeErrors();
+        ASSERT_EQ(logged.size(), errors.size()) << patch;
+        for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_NE(logged[i].find(errors[i]), std::string::npos);
+        EXPECT_EQ(TakeWarnings(), used ? std::vector<std::string>()
+                                       : std::vector{content.folder / "data/LocalPatch/abs/texts.ab" +
+                                                     " has no usable texts/texts.json, so the installed package's "
+                                                     "copy is read."});
+    }
+
+    // Elsewhere the patch is all there is, and so is a broken package to a stage.
+    content.PatchBundle("texts", {{"texts.json", "{"}, {"broken.json", "{"}});
+    EXPECT_RAISES(read(ConfigCopy::Newest), ErrorKind::BadData, "texts/texts.json: malformed JSON");
+    EXPECT_RAISES(read(ConfigCopy::NewestUsable, "texts/broken.json"), ErrorKind::BadData,
+                  "texts/broken.json: malformed JSON at byte 1");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
+TEST(GConfig, WhatAStageCannotStartWithoutComesFromThePackageWhenThePatchFails) {
+    PassesOverAFailingPatch(PlatformKind::Desktop);
+    Restart();
+    // There the package is an archive, through which the bundle is read.
+    PassesOverAFailingPatch(PlatformKind::Android);
+}
+
 TEST(TableShapes, KeepTheOrderOfTheirInput) {
     const ValueListPtr rows = Rows(HEROES);
     const IntDictPtr byId = TableShapes::Convert2IntDictDbase(rows.get(), "id");

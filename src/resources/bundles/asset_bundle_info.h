@@ -26,6 +26,9 @@ public:
 
     AssetBundleInfo(std::string fullPath, std::string bundleName, std::string assetPath);
 
+    /// The bundle file, as it was found when the bundle was registered.
+    const std::string& FullPath() const { return fullPath_; }
+
     void Reference() { ++referenceCount_; }
     void CancelReference() { --referenceCount_; }
     std::int64_t ReferenceCount() const { return referenceCount_; }

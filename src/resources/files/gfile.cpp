@@ -19,6 +19,11 @@ std::string Below(std::string_view root, std::string_view path) {
     return EscapesRoot(path) ? std::string() : fmt::format("{}/{}", root, path);
 }
 
+// On Android too, where this leads through the package archive.
+std::string InPackage(std::string_view path) {
+    return Below(Environment::I().streamingAssetsPath, path);
+}
+
 std::string BundleFile(std::string_view bundleName) {
     return fmt::format("{}{}.ab", AssetPath::ABRoot, ToLower(bundleName));
 }
@@ -77,7 +82,7 @@ std::string GFile::GetFilePathInPackage(std::string_view path) {
 }
 
 std::string GFile::GetFullPath(std::string_view path) {
-    return ExistInLocalPatch(path) ? GetFilePathInLocalPatch(path) : Below(Environment::I().streamingAssetsPath, path);
+    return ExistInLocalPatch(path) ? GetFilePathInLocalPatch(path) : InPackage(path);
 }
 
 bool GFile::ExistAssetBundlePath(std::string_view bundleName) {
@@ -86,6 +91,10 @@ bool GFile::ExistAssetBundlePath(std::string_view bundleName) {
 
 std::string GFile::GetAssetBundlePath(std::string_view bundleName) {
     return GetFullPath(BundleFile(bundleName));
+}
+
+std::string GFile::GetAssetBundlePathInPackage(std::string_view bundleName) {
+    return InPackage(BundleFile(bundleName));
 }
 
 bool GFile::CheckSignurate(std::string_view path) {

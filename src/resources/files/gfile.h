@@ -39,6 +39,8 @@ struct GFile {
 
     static bool ExistAssetBundlePath(std::string_view bundleName);
     static std::string GetAssetBundlePath(std::string_view bundleName);
+    /// The installed package's copy, whether or not the patch folder has one.
+    static std::string GetAssetBundlePathInPackage(std::string_view bundleName);
 
     /// Whether the file exists and ends in a signature that the built-in public key accepts.
     static bool CheckSignurate(std::string_view path);

@@ -29,7 +29,7 @@ struct State : Singleton<State> {
 };
 
 DbasePtr ReadTable(std::string_view path) {
-    const DbasePtr table = GConfig::I().ReadDbase(path);
+    const DbasePtr table = GConfig::I().ReadDbase(path, ConfigCopy::NewestUsable);
     return table ? table : Dbase::New();
 }
 

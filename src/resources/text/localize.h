@@ -35,8 +35,9 @@ struct Localize {
     /// Changes nothing while the language is fixed.
     static bool SetLanguageSetting(std::string_view /*language*/) { return true; }
 
-    /// Reads the text table and the font selections, unless IsLoadResource. A missing file is an empty table; a
-    /// malformed one raises and changes nothing.
+    /// Reads the text table and the font selections, unless IsLoadResource. A missing file is an empty table. A
+    /// patch folder's copy that is malformed or missing gives way to the installed package's copy; a malformed one
+    /// there raises and changes nothing.
     static void LoadLocalizeCfgs();
     static bool IsLoadResource();
     static void SetIsLoadResource(bool loaded);
