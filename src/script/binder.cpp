@@ -84,10 +84,23 @@ void ClassDeclaration::SetParameterNames(std::string_view names) {
     }
 }
 
+std::array<Overload*, 2> ClassDeclaration::LastOverloads() const {
+    std::array<Overload*, 2> overloads = {};
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        if (last_[i]) overloads[i] = &(last_[i]->setters.empty() ? last_[i]->overloads : last_[i]->setters).back();
+    }
+    return overloads;
+}
+
 void ClassDeclaration::SetCopiesTables() {
-    for (Member* member : last_) {
-        if (!member) continue;
-        (member->setters.empty() ? member->overloads : member->setters).back().copiesTables = true;
+    for (Overload* overload : LastOverloads()) {
+        if (overload) overload->copiesTables = true;
+    }
+}
+
+void ClassDeclaration::SetDestroyedAsNil() {
+    for (Overload* overload : LastOverloads()) {
+        if (overload) overload->destroyedAsNil = true;
     }
 }
 

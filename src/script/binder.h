@@ -38,6 +38,9 @@
 // A Value parameter keeps a Lua table as it is, so that a script gets its own state back. Where the value is data to
 // store or encode, add .CopiesTables(). Unbox<T> takes a native instance out of a Value.
 //
+// A destroyed scene object or component raises wherever it is passed. Where a function treats a missing object as
+// nothing to do, .DestroyedAsNil() lets its pointer and handle parameters take a destroyed one as nil.
+//
 // A pointer or reference result must be a struct, a scene object, an enable_shared_from_this or a field of the
 // instance; anything else raises. Return a shared_ptr or PartOfSelf instead.
 
@@ -159,11 +162,15 @@ public:
     void SetDefaults(std::initializer_list<Constant> defaults);
     void SetParameterNames(std::string_view names);
     void SetCopiesTables();
+    void SetDestroyedAsNil();
     void SetNote(std::string_view note);
 
     ClassInfo& Info() const { return *info_; }
 
 private:
+    /// Those of the last declaration: of a property its setter.
+    std::array<Overload*, 2> LastOverloads() const;
+
     Surface* surface_;
     ClassInfo* info_;
     /// What the last declaration added to: two members for an extension.
@@ -305,6 +312,12 @@ public:
     /// The function just declared takes Lua tables in its Value parameters as records, arrays and dictionaries.
     ClassBinder& CopiesTables() {
         declaration_.SetCopiesTables();
+        return *this;
+    }
+
+    /// The function just declared takes a destroyed instance in a pointer or handle parameter as nil.
+    ClassBinder& DestroyedAsNil() {
+        declaration_.SetDestroyedAsNil();
         return *this;
     }
 

@@ -86,6 +86,8 @@ struct Overload {
     std::vector<Constant> defaults;
     std::vector<std::string> parameterNames;
     bool copiesTables = false;
+    /// A destroyed instance given where nil is taken arrives as nil.
+    bool destroyedAsNil = false;
 };
 
 enum class MemberKind : std::uint8_t { Method, Property, Operator, Function, StaticProperty };

@@ -60,6 +60,15 @@ script::SurfacePtr Surface() {
         .Property("title", [](Walker& self) { return "Sir " + self.title; })
         .Field<&Walker::steps>("steps")
         .Field<&Walker::onArrived>("OnArrived");
+    lua.Static("Probe")
+        .Function("Missing", [](Handle<SceneObject> object) { return object ? "alive" : "missing"; })
+        .DestroyedAsNil()
+        .Function("Missing", [](Walker* walker, int) { return walker ? "alive" : "missing"; })
+        .DestroyedAsNil()
+        .Function("Missing", [](Transform* transform) { return transform ? "alive" : "missing"; })
+        .Function("Strict", [](Handle<SceneObject> object) { return object ? "alive" : "missing"; })
+        .Function("Named", [](SceneObject& object) { return object.Name(); })
+        .DestroyedAsNil();
     return std::move(lua).Finish();
 }
 
@@ -106,6 +115,19 @@ TEST_F(ScriptedScene, WhatBelongedToADestroyedObjectRaises) {
         EXPECT_TRUE(lua.Fails(use, "destroyed")) << use;
     }
     EXPECT_TRUE(lua.Runs("assert(IsAlive(other) and not IsAlive(walker) and not IsAlive(nil) and other ~= walker)"));
+}
+
+TEST_F(ScriptedScene, AFunctionMayTakeADestroyedObjectForAMissingOne) {
+    lua.Run("transform = object.transform; object:DestroyNow()");
+    World::I().Step(0.1f);
+    EXPECT_TRUE(lua.Runs(R"lua(
+        equal(Probe.Missing(object), "missing")
+        equal(Probe.Missing(walker, 1), "missing")
+        equal(Probe.Missing(SceneObject.new("other")), "alive")
+        raises("Probe.Missing: no overload takes (destroyed Transform)", Probe.Missing, transform)
+        raises("got destroyed SceneObject", Probe.Strict, object)
+        raises("got destroyed SceneObject", Probe.Named, object)
+    )lua"));
 }
 
 TEST_F(ScriptedScene, AHeldTransformFollowsItsReplacement) {

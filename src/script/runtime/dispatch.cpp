@@ -36,12 +36,34 @@ const Type& ParameterAt(const Overload& overload, int index) {
     return *overload.parameters[std::min<std::size_t>(index, overload.parameters.size()) - 1];
 }
 
+/// A destroyed instance of the parameter's class, which the overload takes as nil.
+bool IsDestroyedAsNil(lua_State* lua, const Overload& overload, int index) {
+    if (!overload.destroyedAsNil) return false;
+    const Type& type = ParameterAt(overload, index);
+    const Box* box = type.shape == Shape::Object && type.nullable ? ToBox(lua, index) : nullptr;
+    return box && !ToLiveBox(lua, index) && box->info->Is(*type.native);
+}
+
+int ArgumentCost(lua_State* lua, const Overload& overload, int index) {
+    // What nil costs a parameter that takes it.
+    constexpr int NIL_COST = 1;
+    return IsDestroyedAsNil(lua, overload, index) ? NIL_COST : Cost(lua, index, ParameterAt(overload, index));
+}
+
 /// The first argument that does not fit, or 0.
 int FirstMisfit(lua_State* lua, const Overload& overload, int count) {
     for (int index = 1; index <= count; ++index) {
-        if (Cost(lua, index, ParameterAt(overload, index)) == NO_MATCH) return index;
+        if (ArgumentCost(lua, overload, index) == NO_MATCH) return index;
     }
     return 0;
+}
+
+void NilDestroyed(lua_State* lua, const Overload& overload, int count) {
+    for (int index = 1; index <= count; ++index) {
+        if (!IsDestroyedAsNil(lua, overload, index)) continue;
+        lua_pushnil(lua);
+        lua_replace(lua, index);
+    }
 }
 
 void SupplyMissing(lua_State* lua, const Overload& overload, int count) {
@@ -122,6 +144,7 @@ const Overload* Prepare(lua_State* lua, std::span<const Overload> overloads) {
     const Overload* overload = overloads.size() > 1 ? ChooseOverload(lua, overloads) : overloads.data();
     if (!overload || !TakesCount(*overload, count)) return nullptr;
     if (overload->copiesTables) CopyTables(lua, *overload, count);
+    if (overload->destroyedAsNil) NilDestroyed(lua, *overload, count);
     SupplyMissing(lua, *overload, count);
     return overload;
 }
@@ -172,8 +195,7 @@ const Overload* ChooseOverload(lua_State* lua, std::span<const Overload> overloa
         if (!TakesCount(overload, count)) continue;
         // The halves break ties in favour of the overload that takes the arguments just as they are.
         int cost = HasRest(overload) || count != FixedCount(overload);
-        for (int index = 1; index <= count && cost < bestCost; ++index)
-            cost += 2 * Cost(lua, index, ParameterAt(overload, index));
+        for (int index = 1; index <= count && cost < bestCost; ++index) cost += 2 * ArgumentCost(lua, overload, index);
         if (cost < bestCost) {
             best = &overload;
             bestCost = cost;
@@ -193,7 +215,7 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
         const Overload* overload = overloads.data();
         int base = count;
         if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) ||
-            overload->copiesTables) {
+            overload->copiesTables || overload->destroyedAsNil) {
             overload = Prepare(lua, overloads);
             base = lua_gettop(lua);
         }
