@@ -13,14 +13,24 @@
 namespace pyrrin {
 
 struct VorloRoot::State : Singleton<State> {
+    /// The registered tweens of one object, in launch order.
+    struct Listing {
+        VorloTarget object;
+        std::vector<VorloPtr> tweens;
+        /// Of those, the ones that take a step after the updates too.
+        int late = 0;
+    };
+
     engine::Handle<VorloRoot> instance;
 
-    // Both are in launch order, and keep disposed tweens until a pass ends.
+    // In launch order, keeping disposed tweens until a pass ends.
     std::vector<VorloPtr> all;
-    std::vector<VorloPtr> late;
     int liveCount = 0;
 
-    std::unordered_map<VorloTarget, std::vector<VorloPtr>> objectToVorlo;
+    // A pass takes one object after another, each with all its tweens. Disposed tweens keep their place until the pass
+    // ends, and an object leaves once it has none, outside a pass, when the last object takes its place.
+    std::vector<Listing> listings;
+    std::unordered_map<VorloTarget, std::size_t> places;
     std::unordered_set<VorloTarget> objectsWithRemovals;
     std::uint64_t pass = 0;
     bool isLocked = false;
@@ -30,12 +40,27 @@ struct VorloRoot::State : Singleton<State> {
         return !objectsWithRemovals.empty() && objectsWithRemovals.contains(tween.owner_);
     }
 
+    Listing* Find(VorloTarget object) {
+        const auto found = places.find(object);
+        return found == places.end() ? nullptr : &listings[found->second];
+    }
+
     template <class Predicate>
     void Unlist(VorloTarget object, const Predicate& isGone) {
-        const auto found = objectToVorlo.find(object);
-        if (found == objectToVorlo.end()) return;
-        std::erase_if(found->second, isGone);
-        if (found->second.empty()) objectToVorlo.erase(found);
+        Listing* listing = Find(object);
+        if (!listing) return;
+        std::erase_if(listing->tweens, [&](const VorloPtr& tween) {
+            if (!isGone(tween)) return false;
+            listing->late -= tween->NeedsLateTick();
+            return true;
+        });
+        if (!listing->tweens.empty() || isLocked) return;
+        const std::size_t place = places.extract(object).mapped();
+        if (place + 1 != listings.size()) {
+            listings[place] = std::move(listings.back());
+            places[listings[place].object] = place;
+        }
+        listings.pop_back();
     }
 };
 
@@ -63,8 +88,11 @@ VorloPtr VorloRoot::AddVorloAndAwake(VorloTarget object, VorloDictionary args) {
     tween->registered_ = true;
     tween->launchedInPass_ = state.pass;
     state.all.push_back(tween);
-    if (tween->NeedsLateTick()) state.late.push_back(tween);
-    state.objectToVorlo[object].push_back(tween);
+    const auto [place, isNew] = state.places.try_emplace(object, state.listings.size());
+    if (isNew) state.listings.push_back({object, {}, 0});
+    State::Listing& listing = state.listings[place->second];
+    listing.tweens.push_back(tween);
+    listing.late += tween->NeedsLateTick();
     ++state.liveCount;
     tween->Wake();
     return tween;
@@ -91,29 +119,35 @@ bool VorloRoot::TakeOver() {
 }
 
 template <class Step>
-void VorloRoot::UpdateVorlo(std::vector<VorloPtr> State::*list, const Step& step) {
+void VorloRoot::UpdateVorlo(bool late, const Step& step) {
     State& state = State::I();
     if (state.instance.Get() != this) return;
     state.isLocked = true;
     ++state.pass;
     const ScopeExit unlock([&] { Unlock(state); });
 
-    // Callbacks append to the list, but nothing leaves it before Unlock.
-    const std::vector<VorloPtr>& tweens = state.*list;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) step(state, *tweens[i]);
+    // Callbacks add objects and tweens, which wait for the next pass, and nothing leaves before Unlock. Either may move
+    // the lists, so each step looks them up again.
+    for (std::size_t i = 0, count = state.listings.size(); i < count; ++i) {
+        if (late && state.listings[i].late == 0) continue;
+        for (std::size_t j = 0; j < state.listings[i].tweens.size(); ++j) {
+            Vorlo& tween = *state.listings[i].tweens[j];
+            if (!state.IsPending(tween)) step(state, tween);
+        }
+    }
 }
 
 void VorloRoot::OnUpdate() {
     const float frameTime = engine::Time::DeltaTime();
-    UpdateVorlo(&State::all, [frameTime](const State& state, Vorlo& tween) {
+    UpdateVorlo(false, [frameTime](const State& state, Vorlo& tween) {
         if (!state.SitsOut(tween) || !tween.owner_) tween.FrameTick(frameTime);
     });
 }
 
 void VorloRoot::OnLateUpdate() {
-    UpdateVorlo(&State::late, [](const State& state, Vorlo& tween) {
+    UpdateVorlo(true, [](const State& state, Vorlo& tween) {
         // A delay goes by whatever happens to the object's other tweens.
-        if (!tween.IsRunning() || !state.SitsOut(tween)) tween.LateTick();
+        if (tween.NeedsLateTick() && (!tween.IsRunning() || !state.SitsOut(tween))) tween.LateTick();
     });
 }
 
@@ -128,7 +162,6 @@ void VorloRoot::Unlock(State& state) {
     // The tweens go last, with the tables in order again: what their callbacks hold may call back in as it goes.
     std::vector<VorloPtr> disposed;
     std::copy_if(state.all.begin(), state.all.end(), std::back_inserter(disposed), isDisposed);
-    std::erase_if(state.late, isDisposed);
     std::erase_if(state.all, isDisposed);
 }
 
@@ -155,10 +188,9 @@ const std::vector<VorloPtr>& VorloRoot::All() {
 }
 
 std::span<const VorloPtr> VorloRoot::Listed(VorloTarget object) {
-    const auto& objectToVorlo = State::I().objectToVorlo;
-    const auto found = objectToVorlo.find(object);
-    if (!object || found == objectToVorlo.end()) return {};
-    return found->second;
+    const State::Listing* listing = object ? State::I().Find(object) : nullptr;
+    if (!listing) return {};
+    return listing->tweens;
 }
 
 void RegisterTweenComponents() {

@@ -4,9 +4,10 @@
 
 namespace pyrrin {
 
-/// The one component that steps all registered tweens: once in each frame's updates and once after them. Tweens wait
-/// while there is none. Launches and removals during a pass take effect when it ends, and once a tween has been removed
-/// in a pass the other tweens of its object sit out the rest of that pass.
+/// The one component that steps all registered tweens: once in each frame's updates and once after them, one object
+/// after another with all its tweens in launch order. Tweens wait while there is none. Launches and removals during a
+/// pass take effect when it ends, and once a tween has been removed in a pass the other tweens of its object sit out
+/// the rest of that pass.
 class VorloRoot : public engine::Component {
 public:
     /// Those launched during the present pass do not count.
@@ -47,8 +48,9 @@ private:
 
     bool TakeOver();
 
+    /// The late pass takes only the tweens that have something to do after the updates.
     template <class Step>
-    void UpdateVorlo(std::vector<VorloPtr> State::*list, const Step& step);
+    void UpdateVorlo(bool late, const Step& step);
 };
 
 /// Lets files and scripts name VorloRoot and VorloPath.

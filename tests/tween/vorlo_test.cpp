@@ -157,6 +157,27 @@ TEST_F(VorloLife, ChangesDuringAPassWaitForItsEnd) {
     EXPECT_EQ(log, (Log{"sits out", "launched"}));
 }
 
+TEST_F(VorloLife, APassTakesEachObjectWithAllItsTweensAtOnce) {
+    // Objects come in no promised order, but a stop from another object's callback finds both tweens of this one
+    // stepped or neither, even when it was launched between them.
+    for (const bool stopperFirst : {false, true}) {
+        SCOPED_TRACE(stopperFirst);
+        log.clear();
+        SceneObject& stopper = SceneObject::Create("stopper");
+        const auto launchStopper = [&] {
+            Vorlo::MoveTo(stopper, {{"onupdate", Action([&] { Vorlo::Stop(object); })}});
+        };
+        if (stopperFirst) launchStopper();
+        Vorlo::MoveTo(object, {{"onupdate", Note("move")}});
+        if (!stopperFirst) launchStopper();
+        Vorlo::ScaleTo(object, {{"onupdate", Note("scale")}});
+        Quarters(1);
+        EXPECT_TRUE(log.empty() || log == (Log{"move", "scale"})) << log.size();
+        EXPECT_EQ(Vorlo::Count(object), 0);
+        Vorlo::Stop();
+    }
+}
+
 TEST_F(VorloLife, FiltersSelectByKindNameAndDescent) {
     SceneObject& child = SceneObject::Create("child", &object);
     Vorlo::MoveTo(object, {{"name", "slide"}, {"delay", 1}, {"onstart", Note("start")}});
@@ -215,13 +236,13 @@ TEST_F(VorloLife, CallbacksMayLaunchStopAndDestroyAnything) {
         VorloTarget& victim = objects[random() % objects.size()];
         if (!victim) victim = SceneObject::Create("victim", objects[random() % objects.size()].Get());
         const char* const keys[] = {"onstart", "onupdate", "oncomplete"};
-        const VorloDictionary args{{keys[random() % 3], meddle},
-                                   {"x", 1},
-                                   {"from", 0},
-                                   {"to", 1},
-                                   {"time", 0.25 * static_cast<double>(random() % 3)},
-                                   {"delay", 0.25 * static_cast<double>(random() % 2)},
-                                   {"looptype", static_cast<Vorlo::LoopType>(random() % 3)}};
+        VorloDictionary args{{keys[random() % 3], meddle},
+                             {"x", 1},
+                             {"from", 0},
+                             {"to", 1},
+                             {"time", 0.25 * static_cast<double>(random() % 3)},
+                             {"delay", 0.25 * static_cast<double>(random() % 2)},
+                             {"looptype", static_cast<Vorlo::LoopType>(random() % 3)}};
         switch (random() % 12) {
         case 0: return victim->DestroyNow();
         case 1: return victim->Destroy();
