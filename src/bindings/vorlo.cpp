@@ -51,7 +51,7 @@ namespace {
 
 using script::Pick;
 using script::TweenArgument;
-using Args = Vorlo::Args;
+using Given = Vorlo::Given;
 using Target = Vorlo::Target;
 using Text = std::string_view;
 using VorloBinder = script::ClassBinder<Vorlo>;
@@ -142,7 +142,8 @@ void BindArguments(script::Binder& lua) {
 
 template <class... Values>
 struct BothForms {
-    static void Bind(VorloBinder& vorlo, Text name, void (*withArguments)(Target, Args),
+    template <class Arguments>
+    static void Bind(VorloBinder& vorlo, Text name, void (*withArguments)(Target, Arguments),
                      void (*withValues)(Target, Values..., float), Text valueNames) {
         vorlo.Function(name, withArguments).Args("target, args");
         vorlo.Function(name, withValues).Args(fmt::format("target, {}", valueNames));
@@ -202,11 +203,11 @@ void BindLaunches(VorloBinder& vorlo) {
         .Args("target, args")
         .Function<&Vorlo::Init>("Init")
         .Args("target")
-        .Function("CameraFadeFrom", Pick<void(Args)>(&Vorlo::CameraFadeFrom))
+        .Function("CameraFadeFrom", Pick<void(Given)>(&Vorlo::CameraFadeFrom))
         .Args("args")
         .Function("CameraFadeFrom", Pick<void(float, float)>(&Vorlo::CameraFadeFrom))
         .Args("amount, time")
-        .Function("CameraFadeTo", Pick<void(Args)>(&Vorlo::CameraFadeTo))
+        .Function("CameraFadeTo", Pick<void(Given)>(&Vorlo::CameraFadeTo))
         .Args("args")
         .Function("CameraFadeTo", Pick<void(float, float)>(&Vorlo::CameraFadeTo))
         .Args("amount, time")
@@ -229,7 +230,7 @@ void BindLaunches(VorloBinder& vorlo) {
         .Args("keysAndValues")
         .Function<&Vorlo::CleanArgs>("CleanArgs")
         .Args("args")
-        .Function("Launch", [](Target target, Args args) { Vorlo::Launch(target, Vorlo::CleanArgs(args)); })
+        .Function("Launch", [](Target target, Given args) { Vorlo::Launch(target, Vorlo::CleanArgs(args)); })
         .Args("target, args")
         .Note("The arguments name their \"type\" and \"method\".")
         .Function<&Vorlo::GenerateID>("GenerateID");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/binder.h"
-#include "tween/vorlo_value.h"
+#include "tween/vorlo_dictionary.h"
 
 namespace pyrrin::script {
 
@@ -14,6 +14,10 @@ struct Convert<VorloValue> {
     static VorloValue Read(lua_State* lua, int index);
     static void Push(lua_State* lua, const VorloValue& value, Lender);
 };
+
+/// The script's own map, which a launch changes, or a copy of a table.
+template <>
+struct Convert<VorloArgs> : Convert<VorloDictionary> {};
 
 /// A script's value that waits on the stack, during one call, for the key that says how to read it.
 struct TweenArgument {

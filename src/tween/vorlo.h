@@ -34,6 +34,8 @@ public:
     using NamedValueColor = VorloNamedValueColor;
     using VorloDictionary = pyrrin::VorloDictionary;
     using Args = const VorloDictionary&;
+    /// What a launch is handed: the caller's own map, which its cleaning changes.
+    using Given = VorloArgs;
     using Target = VorloTarget;
 
     struct Defaults {
@@ -52,76 +54,76 @@ public:
     };
 
     /// Hands a float, vector, colour or rectangle to "onupdate" on its way from "from" to "to".
-    static void ValueTo(Target target, Args args);
+    static void ValueTo(Target target, Given args);
 
     /// Only waits, and calls back.
-    static void CallBackLater(Target target, Args args);
+    static void CallBackLater(Target target, Given args);
 
     /// Of a sprite renderer's material, else of a light. Every descendant gets a tween of its own, without callbacks.
     /// All the From forms jump to the given value at once and tween back.
-    static void ColorTo(Target target, Args args);
+    static void ColorTo(Target target, Given args);
     static void ColorTo(Target target, Color color, float time);
-    static void ColorFrom(Target target, Args args);
+    static void ColorFrom(Target target, Given args);
     static void ColorFrom(Target target, Color color, float time);
-    static void FadeTo(Target target, Args args) { ColorTo(target, args); }
+    static void FadeTo(Target target, Given args) { ColorTo(target, args); }
     static void FadeTo(Target target, float alpha, float time);
-    static void FadeFrom(Target target, Args args) { ColorFrom(target, args); }
+    static void FadeFrom(Target target, Given args) { ColorFrom(target, args); }
     static void FadeFrom(Target target, float alpha, float time);
 
-    static void AudioTo(Target target, Args args);
+    static void AudioTo(Target target, Given args);
     static void AudioTo(Target target, float volume, float pitch, float time);
-    static void AudioFrom(Target target, Args args);
+    static void AudioFrom(Target target, Given args);
     static void AudioFrom(Target target, float volume, float pitch, float time);
 
     /// Readies an audio source and lasts as long as the clip would, but does not play it.
-    static void Stab(Target target, Args args);
+    static void Stab(Target target, Given args);
     static void Stab(Target target, std::shared_ptr<engine::AudioClip> audioclip, float delay);
 
-    static void LookTo(Target target, Args args);
+    static void LookTo(Target target, Given args);
     static void LookTo(Target target, Vector3 looktarget, float time);
-    static void LookFrom(Target target, Args args);
+    static void LookFrom(Target target, Given args);
     static void LookFrom(Target target, Vector3 looktarget, float time);
 
-    static void MoveTo(Target target, Args args);
+    static void MoveTo(Target target, Given args);
     static void MoveTo(Target target, Vector3 position, float time);
-    static void MoveFrom(Target target, Args args);
+    static void MoveFrom(Target target, Given args);
     static void MoveFrom(Target target, Vector3 position, float time);
-    static void MoveAdd(Target target, Args args);
+    static void MoveAdd(Target target, Given args);
     static void MoveAdd(Target target, Vector3 amount, float time);
-    static void MoveBy(Target target, Args args);
+    static void MoveBy(Target target, Given args);
     static void MoveBy(Target target, Vector3 amount, float time);
 
-    static void ScaleTo(Target target, Args args);
+    static void ScaleTo(Target target, Given args);
     static void ScaleTo(Target target, Vector3 scale, float time);
-    static void ScaleFrom(Target target, Args args);
+    static void ScaleFrom(Target target, Given args);
     static void ScaleFrom(Target target, Vector3 scale, float time);
-    static void ScaleAdd(Target target, Args args);
+    static void ScaleAdd(Target target, Given args);
     static void ScaleAdd(Target target, Vector3 amount, float time);
-    static void ScaleBy(Target target, Args args);
+    static void ScaleBy(Target target, Given args);
     static void ScaleBy(Target target, Vector3 amount, float time);
 
-    static void RotateTo(Target target, Args args);
+    static void RotateTo(Target target, Given args);
     static void RotateTo(Target target, Vector3 rotation, float time);
-    static void RotateFrom(Target target, Args args);
+    static void RotateFrom(Target target, Given args);
     static void RotateFrom(Target target, Vector3 rotation, float time);
-    static void RotateAdd(Target target, Args args);
+    static void RotateAdd(Target target, Given args);
     static void RotateAdd(Target target, Vector3 amount, float time);
 
     /// The amount is in full turns.
-    static void RotateBy(Target target, Args args);
+    static void RotateBy(Target target, Given args);
     static void RotateBy(Target target, Vector3 amount, float time);
 
-    static void ShakePosition(Target target, Args args);
-    static void ShakeScale(Target target, Args args);
+    static void ShakePosition(Target target, Given args);
+    static void ShakeScale(Target target, Given args);
     static void ShakeScale(Target target, Vector3 amount, float time);
-    static void ShakeRotation(Target target, Args args);
+    static void ShakeRotation(Target target, Given args);
     static void ShakeRotation(Target target, Vector3 amount, float time);
 
-    static void PunchPosition(Target target, Args args);
+    static void PunchPosition(Target target, Given args);
     static void PunchPosition(Target target, Vector3 amount, float time);
-    static void PunchRotation(Target target, Args args);
+    static void PunchRotation(Target target, Given args);
     static void PunchRotation(Target target, Vector3 amount, float time);
-    static void PunchScale(Target target, Args args);
+    static void PunchScale(Target target, Given args);
     static void PunchScale(Target target, Vector3 amount, float time);
 
     /// A move that goes nowhere and takes no time.
@@ -129,15 +131,15 @@ public:
 
     /// These start at once, whatever their delay, and are stepped by the caller with Tick. They are not registered:
     /// nothing counts, pauses or stops them. Null for a missing target.
-    static VorloPtr MoveToByAni(Target target, Args args);
-    static VorloPtr ValueToByAni(Target target, Args args);
-    static VorloPtr ShakePositionByAni(Target target, Args args);
+    static VorloPtr MoveToByAni(Target target, Given args);
+    static VorloPtr ValueToByAni(Target target, Given args);
+    static VorloPtr ShakePositionByAni(Target target, Given args);
 
     /// The overlay that the camera fades work on. There is none unless the game provides one.
     static Target& CameraFade();
-    static void CameraFadeFrom(Args args);
+    static void CameraFadeFrom(Given args);
     static void CameraFadeFrom(float amount, float time);
-    static void CameraFadeTo(Args args);
+    static void CameraFadeTo(Given args);
     static void CameraFadeTo(float amount, float time);
     static void CameraFadeDepth(int depth);
     static void CameraFadeDestroy();
@@ -148,8 +150,9 @@ public:
     /// From alternating keys and values. An odd count is reported and gives nothing.
     static std::optional<VorloDictionary> Hash(std::span<const VorloValue> keysAndValues);
 
-    /// A copy with lower-case keys and floats for all numbers. Raises for a null value and for keys that then collide.
-    static VorloDictionary CleanArgs(Args args);
+    /// A copy with lower-case keys and floats for all numbers. The given map keeps its keys but holds the floats too.
+    /// Raises for a null value and for keys that then collide.
+    static VorloDictionary CleanArgs(Given args);
 
     /// Launches clean arguments that name their "type" and "method".
     static void Launch(Target target, VorloDictionary args);

@@ -60,4 +60,29 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// The arguments handed to a launch. A launch leaves floats for the integers and doubles in the caller's map, so this
+/// refers to that map; a braced list of entries makes a map that lasts for the call.
+class VorloArgs {
+public:
+    VorloArgs() : args_(&own_) {}
+    VorloArgs(std::initializer_list<VorloDictionary::Entry> entries) : own_(entries), args_(&own_) {}
+    VorloArgs(VorloDictionary& args) : args_(&args) {}
+
+    /// A temporary lasts until the end of the call that it is handed to.
+    VorloArgs(VorloDictionary&& args) : args_(&args) {}
+
+    /// Refers to the same map, which must outlive the copy: pass these on, never keep them.
+    VorloArgs(const VorloArgs& other) : args_(other.args_) {}
+    VorloArgs& operator=(const VorloArgs&) = delete;
+    ~VorloArgs() = default;
+
+    VorloDictionary& operator*() const { return *args_; }
+    VorloDictionary* operator->() const { return args_; }
+    operator const VorloDictionary&() const { return *args_; }
+
+private:
+    VorloDictionary own_;
+    VorloDictionary* args_;
+};
+
 }  // namespace pyrrin

@@ -23,20 +23,20 @@ struct State : Singleton<State> {
     VorloTarget cameraFade;
 };
 
-VorloDictionary Prepared(Vorlo::Args given, const char* type, const char* method = nullptr) {
+VorloDictionary Prepared(Vorlo::Given given, const char* type, const char* method = nullptr) {
     VorloDictionary args = Vorlo::CleanArgs(given);
     args.Set("type", type);
     if (method) args.Set("method", method);
     return args;
 }
 
-VorloDictionary PreparedLinear(Vorlo::Args given, const char* type, const char* method = nullptr) {
+VorloDictionary PreparedLinear(Vorlo::Given given, const char* type, const char* method = nullptr) {
     VorloDictionary args = Prepared(given, type, method);
     args.SetIfAbsent("easetype", Vorlo::EaseType::linear);
     return args;
 }
 
-VorloDictionary PrePunch(Vorlo::Args given, const char* method) {
+VorloDictionary PrePunch(Vorlo::Given given, const char* method) {
     VorloDictionary args = Prepared(given, "punch", method);
     args.Set("easetype", Vorlo::EaseType::punch);
     return args;
@@ -55,7 +55,7 @@ void PinPlacement(VorloDictionary& args, const Transform& goal) {
     args.Set("scale", goal.LocalScale());
 }
 
-VorloDictionary PreMoveTo(Vorlo::Args given) {
+VorloDictionary PreMoveTo(Vorlo::Given given) {
     VorloDictionary args = Prepared(given, "move", "to");
     // A rectangle is left as it is and read when the tween starts, by which time layout may have moved it.
     const Transform* goal = TransformAt(args, "position");
@@ -63,7 +63,7 @@ VorloDictionary PreMoveTo(Vorlo::Args given) {
     return args;
 }
 
-VorloDictionary PreScaleOrRotateTo(Vorlo::Args given, const char* type, std::string_view key) {
+VorloDictionary PreScaleOrRotateTo(Vorlo::Given given, const char* type, std::string_view key) {
     VorloDictionary args = Prepared(given, type, "to");
     if (const auto path = args.Get<VorloPointsPtr>("path")) {
         // With an array of its own, the tween replaces one that is running along the same path.
@@ -114,7 +114,7 @@ void JumpToPath(Transform& transform, Property position, VorloDictionary& args) 
     args.SetVector3Array("path", std::move(points));
 }
 
-void LaunchOnChildren(engine::SceneObject& parent, VorloDictionary args, void (*launch)(VorloTarget, Vorlo::Args)) {
+void LaunchOnChildren(engine::SceneObject& parent, VorloDictionary args, void (*launch)(VorloTarget, Vorlo::Given)) {
     if (!tween::IncludesChildren(args)) return;
     args.Set("ischild", true);
     // No callback of a child's tween runs, so nothing changes the list meanwhile.
@@ -145,13 +145,16 @@ std::optional<VorloDictionary> Vorlo::Hash(std::span<const VorloValue> keysAndVa
     return args;
 }
 
-VorloDictionary Vorlo::CleanArgs(Args args) {
+VorloDictionary Vorlo::CleanArgs(Given args) {
+    // Callers that keep their map see the numbers as the tween reads them. Set replaces in place, so the walk goes on.
+    for (const auto& [key, value] : *args) {
+        if (value.If<int>() || value.If<double>()) args->Set(key, value.As<float>(key));
+    }
     constexpr int KEYS_OF_A_LAUNCH = 4;
-    VorloDictionary clean(args.Count() + KEYS_OF_A_LAUNCH);
-    for (const auto& [key, value] : args) {
+    VorloDictionary clean(args->Count() + KEYS_OF_A_LAUNCH);
+    for (const auto& [key, value] : *args) {
         if (value.IsNull()) Raise(ErrorKind::NullValue, "the tween argument '{}' is null", key);
-        const bool isNumber = value.If<int>() || value.If<double>();
-        clean.Add(ToLower(key), isNumber ? value.As<float>(key) : value);
+        clean.Add(ToLower(key), value);
     }
     return clean;
 }
@@ -171,7 +174,7 @@ void Vorlo::Launch(Target target, VorloDictionary args) {
     VorloRoot::AddVorloAndAwake(target, std::move(args));
 }
 
-void Vorlo::ValueTo(Target target, Args args) {
+void Vorlo::ValueTo(Target target, Given args) {
     VorloDictionary prepared = PreparedLinear(args, "value");
     if (HasValueKeys(prepared)) return Launch(target, PreValueTo(std::move(prepared)));
     Console::LogError(
@@ -180,21 +183,21 @@ void Vorlo::ValueTo(Target target, Args args) {
         "properties!");
 }
 
-VorloPtr Vorlo::ValueToByAni(Target target, Args args) {
+VorloPtr Vorlo::ValueToByAni(Target target, Given args) {
     VorloDictionary prepared = PreparedLinear(args, "value");
     if (!HasValueKeys(prepared)) Raise(ErrorKind::InvalidArgument, "ValueTo needs args: onupdated, from, to");
     return LaunchByAni(target, PreValueTo(std::move(prepared)));
 }
 
-VorloPtr Vorlo::MoveToByAni(Target target, Args args) {
+VorloPtr Vorlo::MoveToByAni(Target target, Given args) {
     return LaunchByAni(target, PreMoveTo(args));
 }
 
-VorloPtr Vorlo::ShakePositionByAni(Target target, Args args) {
+VorloPtr Vorlo::ShakePositionByAni(Target target, Given args) {
     return LaunchByAni(target, Prepared(args, "shake", "position"));
 }
 
-void Vorlo::CallBackLater(Target target, Args args) {
+void Vorlo::CallBackLater(Target target, Given args) {
     VorloDictionary prepared = Prepared(args, "callback");
     if (!prepared.Contains("oncomplete"))
         return Console::LogError("Vorlo Error: CallBackLater() requires 'onComplete'");
@@ -202,14 +205,14 @@ void Vorlo::CallBackLater(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::ColorTo(Target target, Args args) {
+void Vorlo::ColorTo(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = PreparedLinear(args, "color", "to");
     LaunchOnChildren(*target, prepared, ColorTo);
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::ColorFrom(Target target, Args args) {
+void Vorlo::ColorFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = PreparedLinear(args, "color", "to");
     LaunchOnChildren(*target, prepared, ColorFrom);
@@ -223,11 +226,11 @@ void Vorlo::ColorFrom(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::AudioTo(Target target, Args args) {
+void Vorlo::AudioTo(Target target, Given args) {
     Launch(target, PreparedLinear(args, "audio", "to"));
 }
 
-void Vorlo::AudioFrom(Target target, Args args) {
+void Vorlo::AudioFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = PreparedLinear(args, "audio", "to");
     const tween::AudioArguments start(prepared);
@@ -240,11 +243,11 @@ void Vorlo::AudioFrom(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::Stab(Target target, Args args) {
+void Vorlo::Stab(Target target, Given args) {
     Launch(target, Prepared(args, "stab"));
 }
 
-void Vorlo::LookTo(Target target, Args args) {
+void Vorlo::LookTo(Target target, Given args) {
     VorloDictionary prepared = Prepared(args, "look", "to");
     if (const Transform* goal = TransformAt(prepared, "looktarget")) {
         prepared.Set("position", goal->Position());
@@ -253,7 +256,7 @@ void Vorlo::LookTo(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::LookFrom(Target target, Args args) {
+void Vorlo::LookFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = Prepared(args, "rotate", "to");
     const tween::LookStep look(prepared);
@@ -263,11 +266,11 @@ void Vorlo::LookFrom(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::MoveTo(Target target, Args args) {
+void Vorlo::MoveTo(Target target, Given args) {
     Launch(target, PreMoveTo(args));
 }
 
-void Vorlo::MoveFrom(Target target, Args args) {
+void Vorlo::MoveFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = Prepared(args, "move", "to");
     const Property position = Property::Position(tween::IsLocal(prepared));
@@ -279,22 +282,22 @@ void Vorlo::MoveFrom(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::ScaleTo(Target target, Args args) {
+void Vorlo::ScaleTo(Target target, Given args) {
     Launch(target, PreScaleOrRotateTo(args, "scale", "scale"));
 }
 
-void Vorlo::ScaleFrom(Target target, Args args) {
+void Vorlo::ScaleFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = Prepared(args, "scale", "to");
     JumpTo(target->GetTransform(), Property::Scale(), VectorArgument::Scale(prepared), prepared, "scale");
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::RotateTo(Target target, Args args) {
+void Vorlo::RotateTo(Target target, Given args) {
     Launch(target, PreScaleOrRotateTo(args, "rotate", "rotation"));
 }
 
-void Vorlo::RotateFrom(Target target, Args args) {
+void Vorlo::RotateFrom(Target target, Given args) {
     if (!target) return;
     VorloDictionary prepared = Prepared(args, "rotate", "to");
     const Property angles = Property::Angles(tween::IsLocal(prepared));
@@ -302,51 +305,51 @@ void Vorlo::RotateFrom(Target target, Args args) {
     Launch(target, std::move(prepared));
 }
 
-void Vorlo::MoveAdd(Target target, Args args) {
+void Vorlo::MoveAdd(Target target, Given args) {
     Launch(target, Prepared(args, "move", "add"));
 }
 
-void Vorlo::MoveBy(Target target, Args args) {
+void Vorlo::MoveBy(Target target, Given args) {
     Launch(target, Prepared(args, "move", "by"));
 }
 
-void Vorlo::ScaleAdd(Target target, Args args) {
+void Vorlo::ScaleAdd(Target target, Given args) {
     Launch(target, Prepared(args, "scale", "add"));
 }
 
-void Vorlo::ScaleBy(Target target, Args args) {
+void Vorlo::ScaleBy(Target target, Given args) {
     Launch(target, Prepared(args, "scale", "by"));
 }
 
-void Vorlo::RotateAdd(Target target, Args args) {
+void Vorlo::RotateAdd(Target target, Given args) {
     Launch(target, Prepared(args, "rotate", "add"));
 }
 
-void Vorlo::RotateBy(Target target, Args args) {
+void Vorlo::RotateBy(Target target, Given args) {
     Launch(target, Prepared(args, "rotate", "by"));
 }
 
-void Vorlo::ShakePosition(Target target, Args args) {
+void Vorlo::ShakePosition(Target target, Given args) {
     Launch(target, Prepared(args, "shake", "position"));
 }
 
-void Vorlo::ShakeScale(Target target, Args args) {
+void Vorlo::ShakeScale(Target target, Given args) {
     Launch(target, Prepared(args, "shake", "scale"));
 }
 
-void Vorlo::ShakeRotation(Target target, Args args) {
+void Vorlo::ShakeRotation(Target target, Given args) {
     Launch(target, Prepared(args, "shake", "rotation"));
 }
 
-void Vorlo::PunchPosition(Target target, Args args) {
+void Vorlo::PunchPosition(Target target, Given args) {
     Launch(target, PrePunch(args, "position"));
 }
 
-void Vorlo::PunchRotation(Target target, Args args) {
+void Vorlo::PunchRotation(Target target, Given args) {
     Launch(target, PrePunch(args, "rotation"));
 }
 
-void Vorlo::PunchScale(Target target, Args args) {
+void Vorlo::PunchScale(Target target, Given args) {
     Launch(target, PrePunch(args, "scale"));
 }
 
@@ -354,11 +357,11 @@ Vorlo::Target& Vorlo::CameraFade() {
     return State::I().cameraFade;
 }
 
-void Vorlo::CameraFadeFrom(Args args) {
+void Vorlo::CameraFadeFrom(Given args) {
     if (HasCameraFade()) ColorFrom(CameraFade(), args);
 }
 
-void Vorlo::CameraFadeTo(Args args) {
+void Vorlo::CameraFadeTo(Given args) {
     if (HasCameraFade()) ColorTo(CameraFade(), args);
 }
 

@@ -138,6 +138,33 @@ TEST_F(VorloBindings, ANilTargetLaunchesAndStopsNothing) {
     )"));
 }
 
+TEST_F(VorloBindings, ALaunchLeavesFloatsForTheNumbersInTheCallersMap) {
+    EXPECT_TRUE(lua.Runs(R"(
+        local args = Vorlo.VorloDictionary.new()
+        args.Time, args.x, args.name, args.easeType = 2, 0.1, "slide", linear
+        Vorlo.MoveTo(go, args)
+        equal(math.type(args.Time), "float")
+        equal(args.Time, 2)
+        equal(args.time, nil)
+        assert(args.x ~= 0.1 and math.abs(args.x - 0.1) < 1e-8, "the nearest float")
+        equal(args.name, "slide")
+        equal(args.easeType, linear)
+        equal(args.Count, 4)
+        equal(Vorlo.Count(go, "move"), 1)
+
+        local clashing = Vorlo.VorloDictionary.new()
+        clashing.Y, clashing.y = 1, 2
+        raises("duplicate", Vorlo.CleanArgs, clashing)
+        equal(math.type(clashing.Y), "float")
+        equal(math.type(clashing.y), "float")
+
+        -- A table crosses as a copy.
+        local table = {x = 1}
+        Vorlo.ScaleTo(go, table)
+        equal(math.type(table.x), "integer")
+    )"));
+}
+
 TEST_F(VorloBindings, CameraFadesWorkOnTheOverlayAndNeedOne) {
     ASSERT_TRUE(lua.Runs(R"(
         Vorlo.CameraFadeTo(0, 1)

@@ -18,7 +18,7 @@ TEST_F(VorloKinds, EachTransformTweenEndsWhereItShouldWithTheDefaultEase) {
     const auto angles = &Transform::EulerAngles;
     const VorloPoints path{{1, 2, 3}, {5, 5, 5}, {100, 0, 40}};
     const struct {
-        void (*launch)(VorloTarget, Vorlo::Args);
+        void (*launch)(VorloTarget, Vorlo::Given);
         VorloDictionary args;
         Vector3 (Transform::*read)() const;
         Vector3 end;
@@ -52,7 +52,7 @@ TEST_F(VorloKinds, EachTransformTweenEndsWhereItShouldWithTheDefaultEase) {
         transform.SetPosition({1, 2, 3});
         transform.SetLocalScale({2, 2, 2});
         transform.SetEulerAngles({0, 90, 0});
-        test.launch(object, test.args);
+        test.launch(object, VorloDictionary(test.args));
         Quarters(2);
         EXPECT_FALSE(IsNear((transform.*test.read)(), test.end, 1e-2f));
         Quarters(3);
