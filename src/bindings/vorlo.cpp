@@ -145,8 +145,13 @@ struct BothForms {
     template <class Arguments>
     static void Bind(VorloBinder& vorlo, Text name, void (*withArguments)(Target, Arguments),
                      void (*withValues)(Target, Values..., float), Text valueNames) {
-        vorlo.Function(name, withArguments).Args("target, args");
-        vorlo.Function(name, withValues).Args(fmt::format("target, {}", valueNames));
+        // A launch on a missing target makes no tween, but a follow step works on its target at once.
+        const auto declare = [&](auto form, std::string parameters) {
+            vorlo.Function(name, form).Args(parameters);
+            if constexpr (std::is_same_v<Arguments, Given>) vorlo.DestroyedAsNil();
+        };
+        declare(withArguments, "target, args");
+        declare(withValues, fmt::format("target, {}", valueNames));
     }
 };
 
@@ -190,18 +195,25 @@ void BindLaunches(VorloBinder& vorlo) {
     BothForms<float, float>::Bind(vorlo, "AudioUpdate", Vorlo::AudioUpdate, Vorlo::AudioUpdate, "volume, pitch, time");
     BothForms<engine::AudioClipPtr>::Bind(vorlo, "Stab", Vorlo::Stab, Vorlo::Stab, "audioclip, delay");
     vorlo.Function<&Vorlo::ValueTo>("ValueTo")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::CallBackLater>("CallBackLater")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::ShakePosition>("ShakePosition")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::MoveToByAni>("MoveToByAni")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::ValueToByAni>("ValueToByAni")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::ShakePositionByAni>("ShakePositionByAni")
+        .DestroyedAsNil()
         .Args("target, args")
         .Function<&Vorlo::Init>("Init")
+        .DestroyedAsNil()
         .Args("target")
         .Function("CameraFadeFrom", Pick<void(Given)>(&Vorlo::CameraFadeFrom))
         .Args("args")
@@ -231,6 +243,7 @@ void BindLaunches(VorloBinder& vorlo) {
         .Function<&Vorlo::CleanArgs>("CleanArgs")
         .Args("args")
         .Function("Launch", [](Target target, Given args) { Vorlo::Launch(target, Vorlo::CleanArgs(args)); })
+        .DestroyedAsNil()
         .Args("target, args")
         .Note("The arguments name their \"type\" and \"method\".")
         .Function<&Vorlo::GenerateID>("GenerateID");
@@ -243,8 +256,10 @@ void BindControl(VorloBinder& vorlo, Text name) {
         .Args("type")
         .Function(name, ON_TARGET)
         .Defaults(Text(), false)
+        .DestroyedAsNil()
         .Args("target, type, includechildren")
         .Function(name, [](Target target, bool includechildren) { ON_TARGET(target, {}, includechildren); })
+        .DestroyedAsNil()
         .Args("target, includechildren");
 }
 
@@ -256,12 +271,14 @@ void BindControls(VorloBinder& vorlo) {
         .Args("name")
         .Function("StopByName", Pick<void(Target, Text, bool)>(&Vorlo::StopByName))
         .Defaults(false)
+        .DestroyedAsNil()
         .Args("target, name, includechildren")
         .Function("Count", Pick<int(Text)>(&Vorlo::Count))
         .Defaults(Text())
         .Args("type")
         .Function("Count", Pick<int(Target, Text)>(&Vorlo::Count))
         .Defaults(Text())
+        .DestroyedAsNil()
         .Args("target, type")
         .Function<&Vorlo::Tweens>("Tweens")
         .Note("Every registered tween, newest first.")
@@ -354,8 +371,10 @@ void BindVorlo(script::Binder& lua) {
 
     lua.Class<VorloRoot, engine::Component>("VorloRoot")
         .Function<&VorloRoot::HasVorlos>("HasVorlos")
+        .DestroyedAsNil()
         .Args("object")
         .Function<&VorloRoot::GetVorlos>("GetVorlos")
+        .DestroyedAsNil()
         .Args("object");
     lua.Class<VorloPath, engine::Component>("VorloPath")
         .Function<&VorloPath::GetPath>("GetPath")

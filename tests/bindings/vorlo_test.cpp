@@ -138,6 +138,63 @@ TEST_F(VorloBindings, ANilTargetLaunchesAndStopsNothing) {
     )"));
 }
 
+TEST_F(VorloBindings, ADestroyedTargetIsAMissingOne) {
+    ASSERT_TRUE(lua.Runs(R"(
+        gone, child = SceneObject.Create("gone"), SceneObject.Create("child")
+        goneTransform = gone.Transform
+        Vorlo.MoveTo(gone, {x = 1, delay = 1})
+        gone:DestroyNow()
+    )"));
+    EXPECT_TRUE(lua.Runs(R"(
+        local function done() error("called back") end
+        local calls = {
+            {Vorlo.MoveTo, gone, V(1, 0, 0), 1},
+            {Vorlo.MoveTo, gone, {x = 1}},
+            {Vorlo.FadeFrom, gone, 0, 1},
+            {Vorlo.ValueTo, gone, {from = 0, to = 1, onupdate = done}},
+            {Vorlo.CallBackLater, gone, {oncomplete = done}},
+            {Vorlo.ShakePosition, gone, {x = 1}},
+            {Vorlo.Init, gone},
+            {Vorlo.Launch, gone, {type = "move", method = "by"}},
+            {Vorlo.Pause, gone},
+            {Vorlo.Resume, gone, true},
+            {Vorlo.Stop, gone},
+            {Vorlo.Stop, gone, "move", true},
+            {Vorlo.StopByName, gone, "slide"},
+            {VorloUtils.PauseTween, gone},
+            {VorloUtils.ResumeTween, gone},
+            {VorloUtils.StopTween, gone},
+            {VorloUtils.StopTween, gone, "move"},
+            {VorloUtils.CallBackLater, gone, 0, done},
+            {VorloUtils.CallBackLater, gone, 0, done, 7},
+            {VorloUtils.SetParent, child, gone},
+            {function() VorloUtils.MoveTo(gone, V(1, 0, 0), linear, 0):Delay(0):Start() end},
+            {function() VorloUtils.Value0To1(gone, 0, done):Start() end},
+            {function() VorloUtils.VorloShake.new(true, gone):Stop() end},
+        }
+        for i, call in ipairs(calls) do
+            local ok, problem = pcall(table.unpack(call))
+            assert(ok, i .. ": " .. tostring(problem))
+        end
+        equal(Vorlo.Count(gone), 0)
+        equal(Vorlo.Count(gone, "move"), 0)
+        equal(VorloUtils.HasTween(gone), false)
+        equal(VorloRoot.HasVorlos(gone), false)
+        equal(#VorloRoot.GetVorlos(gone), 0)
+        equal(Vorlo.MoveToByAni(gone, {x = 1}), nil)
+        equal(child.Transform.Parent, nil)
+
+        -- The object itself, and what works on it at once, still want it alive.
+        raises("destroyed SceneObject", function() return gone.Name end)
+        raises("destroyed SceneObject", Vorlo.MoveUpdate, gone, V(1, 0, 0), 1)
+        raises("destroyed SceneObject", VorloUtils.PopupFrame, gone)
+        raises("destroyed SceneObject", VorloUtils.HorizontalExtend, gone, linear, 1)
+        raises("destroyed Transform", VorloUtils.SetParent, child, goneTransform)
+    )"));
+    Step(2, 0.25f);
+    EXPECT_TRUE(lua.Runs("equal(Vorlo.Count(), 0)"));
+}
+
 TEST_F(VorloBindings, ALaunchLeavesFloatsForTheNumbersInTheCallersMap) {
     EXPECT_TRUE(lua.Runs(R"(
         local args = Vorlo.VorloDictionary.new()
