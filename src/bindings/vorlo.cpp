@@ -54,6 +54,7 @@ using script::TweenArgument;
 using Given = Vorlo::Given;
 using Target = Vorlo::Target;
 using Text = std::string_view;
+using Name = std::optional<std::string_view>;
 using VorloBinder = script::ClassBinder<Vorlo>;
 
 void SetArgument(VorloDictionary& self, Text key, TweenArgument value) {
@@ -267,9 +268,10 @@ void BindControls(VorloBinder& vorlo) {
     BindControl<Vorlo::Pause, Vorlo::Pause>(vorlo, "Pause");
     BindControl<Vorlo::Resume, Vorlo::Resume>(vorlo, "Resume");
     BindControl<Vorlo::Stop, Vorlo::Stop>(vorlo, "Stop");
-    vorlo.Function("StopByName", Pick<void(Text)>(&Vorlo::StopByName))
+    vorlo.Function("StopByName", Pick<void(Name)>(&Vorlo::StopByName))
         .Args("name")
-        .Function("StopByName", Pick<void(Target, Text, bool)>(&Vorlo::StopByName))
+        .Note("Without a name, the tweens that have none.")
+        .Function("StopByName", Pick<void(Target, Name, bool)>(&Vorlo::StopByName))
         .Defaults(false)
         .DestroyedAsNil()
         .Args("target, name, includechildren")

@@ -187,8 +187,9 @@ public:
     static void Resume(Target target, std::string_view type = {}, bool includechildren = false);
     static void Stop(std::string_view type = {});
     static void Stop(Target target, std::string_view type = {}, bool includechildren = false);
-    static void StopByName(std::string_view name);
-    static void StopByName(Target target, std::string_view name, bool includechildren = false);
+    /// Without a name, those tweens that have none.
+    static void StopByName(std::optional<std::string_view> name);
+    static void StopByName(Target target, std::optional<std::string_view> name, bool includechildren = false);
     static int Count(std::string_view type = {});
 
     /// During a pass this still includes the tweens that ended in it.

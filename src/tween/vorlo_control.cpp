@@ -27,7 +27,7 @@ Tweens OfType(Tweens tweens, std::string_view type) {
     return tweens;
 }
 
-Tweens Named(Tweens tweens, std::string_view name) {
+Tweens Named(Tweens tweens, std::optional<std::string_view> name) {
     std::erase_if(tweens, [&](const VorloPtr& tween) { return tween->Name() != name; });
     return tweens;
 }
@@ -74,11 +74,11 @@ void Vorlo::Stop(Target target, std::string_view type, bool includechildren) {
     DisposeAll(OfType(TweensOf(target, includechildren), type));
 }
 
-void Vorlo::StopByName(std::string_view name) {
+void Vorlo::StopByName(std::optional<std::string_view> name) {
     DisposeAll(Named(Tweens(), name));
 }
 
-void Vorlo::StopByName(Target target, std::string_view name, bool includechildren) {
+void Vorlo::StopByName(Target target, std::optional<std::string_view> name, bool includechildren) {
     DisposeAll(Named(TweensOf(target, includechildren), name));
 }
 

@@ -68,7 +68,7 @@ struct VorloUtils {
     static void PauseTween(VorloTarget go) { Vorlo::Pause(go); }
     static void ResumeTween(VorloTarget go) { Vorlo::Resume(go); }
     static void StopTween(VorloTarget go, std::string_view type = {}) { Vorlo::Stop(go, type); }
-    static void StopByName(std::string_view name) { Vorlo::StopByName(name); }
+    static void StopByName(std::optional<std::string_view> name) { Vorlo::StopByName(name); }
     static bool HasTween(VorloTarget go);
 
     /// It replaces a call that is still pending on the object, and stopping the object's tweens cancels it.

@@ -222,6 +222,30 @@ TEST_F(VorloBindings, ALaunchLeavesFloatsForTheNumbersInTheCallersMap) {
     )"));
 }
 
+TEST_F(VorloBindings, ControlsAndBuildersTakeNilWhereTheyHaveAMeaningForIt) {
+    ASSERT_TRUE(lua.Runs(R"(
+        other = SceneObject.Create("other")
+        Vorlo.MoveTo(go, {x = 1, name = "slide"})
+        Vorlo.ScaleTo(go, V(2, 2, 2), 1)
+        Vorlo.RotateTo(other, V(0, 0, 90), 1)
+        Vorlo.StopByName(go, nil)
+        equal(Vorlo.Count(go), 1)
+        equal(Vorlo.Count(go, "moveto"), 1)
+        Vorlo.StopByName(nil)
+        equal(Vorlo.Count(), 1)
+        VorloUtils.StopByName("slide")
+        equal(Vorlo.Count(), 0)
+
+        VorloUtils.EndCallBack(nil)
+        local function ended() ends = (ends or 0) + 1 end
+        VorloUtils.ScaleTo(other, V(3, 3, 3), linear, 0.5):OnComplete(ended):OnComplete(nil):OnComplete(nil, 1)
+            :OnUpdate(nil):OnUpdate(nil, 2):OnStart(nil):Start()
+        raises("null", VorloUtils.CallBackLater, go, 1, nil)
+    )"));
+    Step(3, 0.25f);
+    EXPECT_TRUE(lua.Runs("equal(ends, 1); equal(other.Transform.LocalScale, V(3, 3, 3))"));
+}
+
 TEST_F(VorloBindings, CameraFadesWorkOnTheOverlayAndNeedOne) {
     ASSERT_TRUE(lua.Runs(R"(
         Vorlo.CameraFadeTo(0, 1)
