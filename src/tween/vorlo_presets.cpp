@@ -40,7 +40,7 @@ void FadeIn(SceneObject& frame, const Alpha& alpha, float time, float delay) {
     if (alpha) VorloUtils::Value0To1(frame, time, alpha)->Delay(delay).Start();
 }
 
-void FadeOut(SceneObject& frame, const Alpha& alpha, float time, Ease ease = Ease::linear) {
+void FadeOut(VorloTarget frame, const Alpha& alpha, float time, Ease ease = Ease::linear) {
     if (alpha) VorloUtils::Value1To0(frame, time, alpha)->EaseType(ease).Start();
 }
 
@@ -51,7 +51,7 @@ void PopIn(SceneObject& frame, float scale, float delay, const Alpha& alpha, flo
     FadeIn(frame, alpha, fadeTime, delay);
 }
 
-void PopOut(SceneObject& frame, float scale, const Alpha& alpha, float fadeTime, const Action& end) {
+void PopOut(VorloTarget frame, float scale, const Alpha& alpha, float fadeTime, const Action& end) {
     Vorlo::Stop(frame);
     VorloUtils::ScaleTo(frame, Uniform(scale), Ease::easeInBack, 0.25f)->OnComplete(end).Start();
     FadeOut(frame, alpha, fadeTime, Ease::easeInSine);
@@ -72,7 +72,7 @@ Vector3 LeftOfScreen() {
     return {-Screen::Size().x / 1.5f, 0, 0};
 }
 
-void Pop(SceneObject& frame, VorloPoints scales, float time, float delay, const Action& end) {
+void Pop(VorloTarget frame, VorloPoints scales, float time, float delay, const Action& end) {
     Vorlo::Stop(frame);
     VorloUtils::ScaleToPath(frame, std::move(scales), Ease::linear, time)->Delay(delay).Start();
     if (end) VorloUtils::CallBackLater(frame, delay + time, end);
@@ -83,7 +83,7 @@ void PopFromFirstScale(SceneObject& frame, VorloPoints scales, float delay, cons
     Pop(frame, std::move(scales), 0.35f, delay, end);
 }
 
-void Wobble(SceneObject& frame, std::initializer_list<float> angles, float delay, const Action& end) {
+void Wobble(VorloTarget frame, std::initializer_list<float> angles, float delay, const Action& end) {
     constexpr float TIME = 0.5f;
     VorloPoints path;
     for (const float angle : angles) path.push_back({0, 0, angle});
@@ -105,7 +105,7 @@ void VorloUtils::PopupLittleFrame(Object& frame, float delay, Alpha alphaCallBac
     PopIn(frame, 0.6f, delay + OPENING_DELAY, alphaCallBack, 0.1f, endCallBack);
 }
 
-void VorloUtils::PopupLittleFrameEnd(Object& frame, Alpha alphaCallBack, Action endCallBack) {
+void VorloUtils::PopupLittleFrameEnd(VorloTarget frame, Alpha alphaCallBack, Action endCallBack) {
     PopOut(frame, 0.6f, alphaCallBack, 0.15f, endCallBack);
 }
 
@@ -113,7 +113,7 @@ void VorloUtils::PopupFrame(Object& frame, Alpha alphaCallBack, Action endCallBa
     PopIn(frame, 0.4f, OPENING_DELAY, alphaCallBack, 0.15f, endCallBack);
 }
 
-void VorloUtils::PopupFrameEnd(Object& frame, Alpha alphaCallBack, Action endCallBack) {
+void VorloUtils::PopupFrameEnd(VorloTarget frame, Alpha alphaCallBack, Action endCallBack) {
     PopOut(frame, 0.4f, alphaCallBack, 0.25f, endCallBack);
 }
 
@@ -124,7 +124,7 @@ void VorloUtils::PopupBigFrame(Object& frame, Alpha alphaCallBack, Action endCal
     ScaleToPath(frame, path, Ease::easeOutSine, 0.25f)->Delay(OPENING_DELAY).OnComplete(endCallBack).Start();
 }
 
-void VorloUtils::PopupBigFrameEnd(Object& frame, Action endCallBack) {
+void VorloUtils::PopupBigFrameEnd(VorloTarget frame, Action endCallBack) {
     Vorlo::Stop(frame);
     ScaleToPath(frame, UniformPath({1, 1.01f, 0.995f, 0.96f}), Ease::easeOutSine, 0.2f)
         ->OnComplete(endCallBack)
@@ -160,15 +160,15 @@ void VorloUtils::PullRightFrameEnd(Object& frame, Alpha /*alphaCallBack*/, Actio
     PullOut(frame, LeftOfScreen(), Ease::easeInQuart, 0.3f, endCallBack);
 }
 
-void VorloUtils::PopupNum(Object& frame, float delay, Action endCallBack) {
+void VorloUtils::PopupNum(VorloTarget frame, float delay, Action endCallBack) {
     Pop(frame, UniformPath({1, 1.35f, 1.5f, 1.35f, 1, 0.85f, 0.95f, 1.05f, 1.15f, 1.1f, 1}), 0.35f, delay, endCallBack);
 }
 
-void VorloUtils::PopupNum2(Object& frame, float delay, Action endCallBack) {
+void VorloUtils::PopupNum2(VorloTarget frame, float delay, Action endCallBack) {
     Pop(frame, UniformPath({1, 1.25f, 1.35f, 1.25f, 1, 0.85f, 0.95f, 1.05f, 1.1f, 1}), 0.4f, delay, endCallBack);
 }
 
-void VorloUtils::PopupNum3(Object& frame, float delay, Action endCallBack) {
+void VorloUtils::PopupNum3(VorloTarget frame, float delay, Action endCallBack) {
     Pop(frame, UniformPath({1, 1.15f, 1.2f, 1.15f, 1, 0.9f, 0.93f, 1.03f, 1.08f, 1.04f, 1}), 0.35f, delay, endCallBack);
 }
 
@@ -182,12 +182,12 @@ void VorloUtils::PopupMushroom(Object& frame, float delay, Action endCallBack) {
     PopFromFirstScale(frame, std::move(scales), delay, endCallBack);
 }
 
-void VorloUtils::ShakeItem(Object& frame, float delay, Action endCallBack) {
+void VorloUtils::ShakeItem(VorloTarget frame, float delay, Action endCallBack) {
     Vorlo::Stop(frame);
     Wobble(frame, {0, 15, 0, -13, 0, 11, 0, -9, 0, 7, 0, -6, -4, 0}, delay, endCallBack);
 }
 
-void VorloUtils::ShakeDanmakuItem(Object& frame, float delay, Action endCallBack) {
+void VorloUtils::ShakeDanmakuItem(VorloTarget frame, float delay, Action endCallBack) {
     Wobble(frame, {-17, 0, 15, 0, -13, 0, 11, 0, -9, 0, 7, 0, -6, -4, 0}, delay, endCallBack);
 }
 

@@ -82,11 +82,11 @@ struct VorloUtils {
     /// `alphaCallBack` is handed an opacity to apply. The End presets first stop all tweens of the frame, so an opening
     /// that is cut short never reports its end.
     static void PopupLittleFrame(Object& frame, float delay, VorloFloatCallback alphaCallBack, Action endCallBack);
-    static void PopupLittleFrameEnd(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
+    static void PopupLittleFrameEnd(VorloTarget frame, VorloFloatCallback alphaCallBack, Action endCallBack);
     static void PopupFrame(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
-    static void PopupFrameEnd(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
+    static void PopupFrameEnd(VorloTarget frame, VorloFloatCallback alphaCallBack, Action endCallBack);
     static void PopupBigFrame(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
-    static void PopupBigFrameEnd(Object& frame, Action endCallBack);
+    static void PopupBigFrameEnd(VorloTarget frame, Action endCallBack);
     static void PullDownFrame(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
     static void PullDownFrameEnd(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack, bool isBack);
     static void PullDownFadeFrame(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
@@ -96,14 +96,15 @@ struct VorloUtils {
     static void PullRightFrame(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
     static void PullRightFrameEnd(Object& frame, VorloFloatCallback alphaCallBack, Action endCallBack);
 
-    /// All of these but ShakeDanmakuItem first stop the frame's tweens.
-    static void PopupNum(Object& frame, float delay, Action endCallBack);
-    static void PopupNum2(Object& frame, float delay, Action endCallBack);
-    static void PopupNum3(Object& frame, float delay, Action endCallBack);
+    /// All of these but ShakeDanmakuItem first stop the frame's tweens. Those that take a VorloTarget only stop and
+    /// launch tweens, and so do nothing for a missing frame; the others set it up at once.
+    static void PopupNum(VorloTarget frame, float delay, Action endCallBack);
+    static void PopupNum2(VorloTarget frame, float delay, Action endCallBack);
+    static void PopupNum3(VorloTarget frame, float delay, Action endCallBack);
     static void PopupNumFromZero(Object& frame, float delay, Action endCallBack);
     static void PopupMushroom(Object& frame, float delay, Action endCallBack);
-    static void ShakeItem(Object& frame, float delay, Action endCallBack);
-    static void ShakeDanmakuItem(Object& frame, float delay, Action endCallBack);
+    static void ShakeItem(VorloTarget frame, float delay, Action endCallBack);
+    static void ShakeDanmakuItem(VorloTarget frame, float delay, Action endCallBack);
 
     /// Opens the camera's view from its middle line, like a curtain.
     static void Stretch(engine::Camera& camera, float time);

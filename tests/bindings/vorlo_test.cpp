@@ -168,6 +168,14 @@ TEST_F(VorloBindings, ADestroyedTargetIsAMissingOne) {
             {VorloUtils.CallBackLater, gone, 0, done},
             {VorloUtils.CallBackLater, gone, 0, done, 7},
             {VorloUtils.SetParent, child, gone},
+            {VorloUtils.PopupFrameEnd, gone, done, done},
+            {VorloUtils.PopupLittleFrameEnd, gone, done, done},
+            {VorloUtils.PopupBigFrameEnd, gone, done},
+            {VorloUtils.PopupNum, gone, 0, done},
+            {VorloUtils.PopupNum2, gone, 0, done},
+            {VorloUtils.PopupNum3, gone, 0, done},
+            {VorloUtils.ShakeItem, gone, 0, done},
+            {VorloUtils.ShakeDanmakuItem, gone, 0, done},
             {function() VorloUtils.MoveTo(gone, V(1, 0, 0), linear, 0):Delay(0):Start() end},
             {function() VorloUtils.Value0To1(gone, 0, done):Start() end},
             {function() VorloUtils.VorloShake.new(true, gone):Stop() end},
@@ -188,6 +196,7 @@ TEST_F(VorloBindings, ADestroyedTargetIsAMissingOne) {
         raises("destroyed SceneObject", function() return gone.Name end)
         raises("destroyed SceneObject", Vorlo.MoveUpdate, gone, V(1, 0, 0), 1)
         raises("destroyed SceneObject", VorloUtils.PopupFrame, gone)
+        raises("destroyed SceneObject", VorloUtils.PullDownFrameEnd, gone, nil, nil, true)
         raises("destroyed SceneObject", VorloUtils.HorizontalExtend, gone, linear, 1)
         raises("destroyed Transform", VorloUtils.SetParent, child, goneTransform)
     )"));
