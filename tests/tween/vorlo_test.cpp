@@ -55,6 +55,22 @@ TEST_F(VorloLife, PausingFreezesTheDelayAndALoopKeepsItsWholeDelay) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(VorloLife, AResumedTweenGoesOnWhereItWasWithoutASecondDelay) {
+    Vorlo::MoveTo(object, {{"x", 4}, {"delay", 0.5}, {"easetype", "linear"}, {"onstart", Note("start")}});
+    Quarters(5);
+    const float reached = transform.Position().x;
+    ASSERT_GT(reached, 0);
+    Vorlo::Pause(object);
+    Quarters(4);
+    EXPECT_EQ(transform.Position().x, reached);
+    Vorlo::Resume(object);
+    Quarters(1);
+    EXPECT_GT(transform.Position().x, reached);
+    Quarters(4);
+    EXPECT_EQ(transform.Position().x, 4);
+    EXPECT_EQ(log, Log{"start"});
+}
+
 TEST_F(VorloLife, RealTimeLeavesOutTheDelayAndPauses) {
     UseFrameClock();
     Vorlo::MoveTo(object, {{"x", 4}, {"delay", 1}, {"easetype", Ease::linear}, {"ignoretimescale", true}});
