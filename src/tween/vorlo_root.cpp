@@ -17,8 +17,6 @@ struct VorloRoot::State : Singleton<State> {
     struct Listing {
         VorloTarget object;
         std::vector<VorloPtr> tweens;
-        /// Of those, the ones that take a step after the updates too.
-        int late = 0;
     };
 
     engine::Handle<VorloRoot> instance;
@@ -31,6 +29,13 @@ struct VorloRoot::State : Singleton<State> {
     // ends, and an object leaves once it has none, outside a pass, when the last object takes its place.
     std::vector<Listing> listings;
     std::unordered_map<VorloTarget, std::size_t> places;
+
+    // The listings in a row, for the passes to walk without a detour through each object. They are laid out again at
+    // the start of a pass that follows a change, and nothing they point to is freed before a pass ends.
+    std::vector<Vorlo*> steps;
+    std::vector<Vorlo*> lateSteps;
+    bool isLaidOut = true;
+
     std::unordered_set<VorloTarget> objectsWithRemovals;
     std::uint64_t pass = 0;
     bool isLocked = false;
@@ -49,11 +54,7 @@ struct VorloRoot::State : Singleton<State> {
     void Unlist(VorloTarget object, const Predicate& isGone) {
         Listing* listing = Find(object);
         if (!listing) return;
-        std::erase_if(listing->tweens, [&](const VorloPtr& tween) {
-            if (!isGone(tween)) return false;
-            listing->late -= tween->NeedsLateTick();
-            return true;
-        });
+        if (std::erase_if(listing->tweens, isGone) > 0) isLaidOut = false;
         if (!listing->tweens.empty() || isLocked) return;
         const std::size_t place = places.extract(object).mapped();
         if (place + 1 != listings.size()) {
@@ -61,6 +62,18 @@ struct VorloRoot::State : Singleton<State> {
             places[listings[place].object] = place;
         }
         listings.pop_back();
+    }
+
+    void LayOut() {
+        if (std::exchange(isLaidOut, true)) return;
+        steps.clear();
+        lateSteps.clear();
+        for (const Listing& listing : listings) {
+            for (const VorloPtr& tween : listing.tweens) {
+                steps.push_back(tween.get());
+                if (tween->NeedsLateTick()) lateSteps.push_back(tween.get());
+            }
+        }
     }
 };
 
@@ -89,10 +102,9 @@ VorloPtr VorloRoot::AddVorloAndAwake(VorloTarget object, VorloDictionary args) {
     tween->launchedInPass_ = state.pass;
     state.all.push_back(tween);
     const auto [place, isNew] = state.places.try_emplace(object, state.listings.size());
-    if (isNew) state.listings.push_back({object, {}, 0});
-    State::Listing& listing = state.listings[place->second];
-    listing.tweens.push_back(tween);
-    listing.late += tween->NeedsLateTick();
+    if (isNew) state.listings.push_back({object, {}});
+    state.listings[place->second].tweens.push_back(tween);
+    state.isLaidOut = false;
     ++state.liveCount;
     tween->Wake();
     return tween;
@@ -126,15 +138,10 @@ void VorloRoot::UpdateVorlo(bool late, const Step& step) {
     ++state.pass;
     const ScopeExit unlock([&] { Unlock(state); });
 
-    // Callbacks add objects and tweens, which wait for the next pass, and nothing leaves before Unlock. Either may move
-    // the lists, so each step looks them up again.
-    for (std::size_t i = 0, count = state.listings.size(); i < count; ++i) {
-        if (late && state.listings[i].late == 0) continue;
-        for (std::size_t j = 0; j < state.listings[i].tweens.size(); ++j) {
-            Vorlo& tween = *state.listings[i].tweens[j];
-            if (!state.IsPending(tween)) step(state, tween);
-        }
-    }
+    // What callbacks launch waits for the next pass.
+    state.LayOut();
+    const std::vector<Vorlo*>& tweens = late ? state.lateSteps : state.steps;
+    for (Vorlo* tween : tweens) step(state, *tween);
 }
 
 void VorloRoot::OnUpdate() {
@@ -147,7 +154,7 @@ void VorloRoot::OnUpdate() {
 void VorloRoot::OnLateUpdate() {
     UpdateVorlo(true, [](const State& state, Vorlo& tween) {
         // A delay goes by whatever happens to the object's other tweens.
-        if (tween.NeedsLateTick() && (!tween.IsRunning() || !state.SitsOut(tween))) tween.LateTick();
+        if (!tween.IsRunning() || !state.SitsOut(tween)) tween.LateTick();
     });
 }
 
