@@ -25,7 +25,7 @@ inline void RunFor(float seconds, float frameLength = FRAME) {
 
 /// Makes Time::RealTime the sum of the frames stepped.
 inline void UseFrameClock() {
-    engine::World::I().SetClock([] { return static_cast<double>(engine::Time::UnscaledTime()); });
+    engine::World::I().UseFrameClock();
 }
 
 /// Builds a live object from JSON. Component types must have been registered.

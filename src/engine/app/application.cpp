@@ -36,7 +36,7 @@ Application::~Application() {
 void Application::Open(RunOptions options) {
     options_ = std::move(options);
     if (options_.headless) Mixer::UseSilentOutput();
-    if (options_.fixedStep) World::I().SetClock([] { return double{Time::UnscaledTime()}; });
+    if (options_.fixedStep) World::I().UseFrameClock();
     World::I().AddSystem(Phase::Present, [this] { Present(); });
     if (options_.headless && options_.screenshot.empty()) return;
 

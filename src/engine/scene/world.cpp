@@ -103,6 +103,10 @@ void World::SetClock(Clock clock) {
     state_->lastReading.reset();
 }
 
+void World::UseFrameClock() {
+    SetClock([&times = state_->times] { return times.unscaled; });
+}
+
 void World::AddSystem(Phase phase, Action system) {
     state_->systems[static_cast<std::size_t>(phase)].push_back(std::move(system));
 }

@@ -32,6 +32,9 @@ public:
     void Step(float seconds);
 
     void SetClock(Clock clock);
+    /// Makes the clock the sum of the frames' unscaled lengths. It keeps its precision over a session of any length,
+    /// where Time::UnscaledTime would come to a standstill between frames after a few days.
+    void UseFrameClock();
 
     /// Called in every frame, in the order added; an exception is reported and the next one runs.
     void AddSystem(Phase phase, Action system);
