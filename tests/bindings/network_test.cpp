@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/dbase.h"
-#include "host/requests/network_mgr.h"
+#include "host/requests/rpc_client.h"
 #include "net/rpc/net_server.h"
 #include "services/time/time_mgr.h"
 #include "support/clock.h"
@@ -142,6 +142,26 @@ TEST_F(Network, OnlyAFreshPingWithATimeSetsTheServerClock) {
     EXPECT_EQ(serverClockAfter(0, nullptr), now);
     EXPECT_EQ(serverClockAfter(5000, now + 777), now);
     EXPECT_EQ(serverClockAfter(4999, now + 777), now + 777 + TimeMgr::Settings::I().DefaultDelay);
+}
+
+TEST_F(Network, PingsKeepTheirIntervalWhenTheClockStandsStillBetweenChecks) {
+    Connect();
+    int pings = 0;
+    RpcConnection::OnMsgArrived().Add([&pings](const auto&, int cookie, int id, const auto&) {
+        pings += cookie == 0 && id == RpcClient::PING_MSG_ID;
+    });
+    // Over 60 s, frames of a quarter of a second, each checking three times on a clock that does not move meanwhile.
+    int sent = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        test::Step(1, 0.25f);
+        for (int check = 0; check < 3; ++check) sent += lua.Eval<bool>("client:CheckSendKeepAliveMsg()");
+    }
+    EXPECT_EQ(sent, 6);
+    test::WaitUntil([&] {
+        test::Step(1, 0);
+        return pings >= sent;
+    });
+    EXPECT_EQ(pings, 6);
 }
 
 TEST_F(Network, TheRangedHandlerResumesReplacesOrLeavesTheFile) {

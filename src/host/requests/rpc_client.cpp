@@ -84,7 +84,9 @@ void RpcClient::OnClientConnectionLost(const RpcConnection& connection, bool pas
 bool RpcClient::CheckSendKeepAliveMsg() {
     const std::int64_t now = GetNow();
     const std::int64_t elapsed = now - lastSendKeepAliveTick_;
-    if (!IsConnected() || (elapsed > 0 && elapsed < PING_DURATION)) return false;
+    // A clock that went back is taken as a new start. One that has not moved since the last ping sends none, or a
+    // caller that checks more than once a millisecond would flood the server.
+    if (!IsConnected() || (elapsed >= 0 && elapsed < PING_DURATION)) return false;
     Post(PING_MSG_ID, Dbase::New({{"t", DateMgr::GameClockNow()}}));
     lastSendKeepAliveTick_ = now;
     return true;

@@ -35,7 +35,7 @@ public:
     /// Without `disposing` it only stops listening for losses.
     void Dispose(bool disposing, const Description& desc);
 
-    /// Sends a ping when one is due, and tells whether it did.
+    /// Sends a ping when one is due, and tells whether it did: PING_DURATION after the last one, or after creation.
     bool CheckSendKeepAliveMsg();
     /// For the scripts to hand a ping's reply to. One that took under five seconds sets the server clock.
     void OnMsgPing(std::uint16_t msgId, const DbasePtr& args);
