@@ -109,7 +109,7 @@ engine::Entity* EntityOf(const Box& box) {
 
 engine::AssetPtr AssetOf(const Box& box) {
     if (box.anchor.isAlive != IsAssetAlive || !box.IsAlive()) return nullptr;
-    return {box.anchor.owner, static_cast<engine::Asset*>(const_cast<void*>(box.anchor.subject))};
+    return {box.Owning().owner, static_cast<engine::Asset*>(const_cast<void*>(box.anchor.subject))};
 }
 
 bool FollowSuccessor(lua_State* lua, int index) {

@@ -141,6 +141,27 @@ TEST_F(ScriptSafety, ObjectsLiveAsLongAsTheyAreReachedAndNoLonger) {
     )"));
 }
 
+TEST(ScriptCollector, ObjectsThatScriptsDropGoWithoutACollectionByHand) {
+    // The default pace, as in a game: each dog reaches a script and is dropped, like the records of a stream of
+    // messages, and nothing ever asks for a collection.
+    test::Script lua(Surface());
+    const auto hear = lua.Eval<Callback<void(const std::shared_ptr<Dog>&)>>("function(dog) last = dog:Sound() end");
+    constexpr int DOGS = 100'000;
+    int alive = 0;
+    int mostAlive = 0;
+    for (int i = 0; i < DOGS; ++i) {
+        ++alive;
+        hear(std::shared_ptr<Dog>(new Dog(), [&alive](const Dog* dog) {
+            --alive;
+            delete dog;
+        }));
+        mostAlive = std::max(mostAlive, alive);
+    }
+    EXPECT_LT(mostAlive, DOGS / 20);
+    lua.Collect();
+    EXPECT_EQ(alive, 0);
+}
+
 TEST(ScriptLimits, RunawayScriptsRaiseAndTheDomainGoesOn) {
     test::Script lua(Surface());
     const std::pair<const char*, const char*> cases[] = {

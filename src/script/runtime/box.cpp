@@ -18,6 +18,67 @@ Anchor Lend(State& state) {
     return {*state.loan, IsLoanOpen};
 }
 
+// The collector sees the box only. What the object holds beyond its own size is unknown but seldom small (a record's
+// entries, a message's strings), and a share costs a slot and a count, so each share weighs this much more. Without
+// it a stream of dropped records would keep a heap's worth of them waiting for the next cycle.
+constexpr std::size_t SHARE_WEIGHT = 256;
+
+/// Gives the box on top `anchor`, and its share to the keeper.
+void Adopt(lua_State* lua, Box& box, Anchor anchor) {
+    box.anchor = std::move(anchor);
+    if (!box.anchor.owner) return;
+    std::shared_ptr<void> owner = std::exchange(box.anchor.owner, {});
+    box.anchor.owner = std::shared_ptr<void>(std::shared_ptr<void>(), owner.get());
+    if (box.kept) {
+        *box.kept = std::move(owner);
+        return;
+    }
+    State::Keeper& keeper = State::Of(lua).keeper;
+    std::size_t slot = keeper.owners.size();
+    if (keeper.freeSlots.empty()) {
+        keeper.owners.emplace_back();
+    } else {
+        slot = keeper.freeSlots.back();
+        keeper.freeSlots.pop_back();
+    }
+    // The table may grow and so end a cycle, which must not find the slot taken before the box is entered.
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, keeper.boxes);
+    lua_pushvalue(lua, -2);
+    lua_rawseti(lua, -2, static_cast<lua_Integer>(slot) + 1);
+    lua_pop(lua, 1);
+    box.kept = &(keeper.owners[slot] = std::move(owner));
+    keeper.unseenBytes += box.info->size + SHARE_WEIGHT;
+    if (keeper.unseenBytes < 1024) return;
+    const auto kibibytes = static_cast<int>(keeper.unseenBytes / 1024);
+    keeper.unseenBytes %= 1024;
+    lua_gc(lua, LUA_GCSTEP, kibibytes);
+}
+
+/// The finalizer of an object that is made anew each time: it runs once in every cycle, after the cycle has found
+/// its garbage.
+int EndCycle(lua_State* lua) {
+    State& state = State::Of(lua);
+    if (!state.IsOpen()) return 0;
+    State::Keeper& keeper = state.keeper;
+    luaL_checkstack(lua, 3, nullptr);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, keeper.boxes);
+    for (std::size_t slot = 0; slot < keeper.owners.size(); ++slot) {
+        std::shared_ptr<void>& owner = keeper.owners[slot];
+        if (owner.use_count() == 0) continue;
+        if (lua_rawgeti(lua, -1, static_cast<lua_Integer>(slot) + 1) == LUA_TNIL) {
+            state.Bury(std::move(owner));
+            owner = nullptr;
+            keeper.freeSlots.push_back(slot);
+        }
+        lua_pop(lua, 1);
+    }
+    lua_newtable(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, keeper.cycleMark);
+    lua_setmetatable(lua, -2);
+    lua_pop(lua, 2);
+    return 0;
+}
+
 Box& NewBox(lua_State* lua, const ClassInfo& info, std::size_t extra) {
     Box* box = new (lua_newuserdatauv(lua, sizeof(Box) + extra, 0)) Box{&info, nullptr, {}};
     PushMetatable(lua, info);
@@ -57,8 +118,8 @@ const ClassInfo& Identify(lua_State* lua, const std::type_info& native, void*& o
 
 std::shared_ptr<void> Box::Share(void* part) const {
     if (IsPlainStruct(*info)) return CopyToHeap(*info, object);
-    if (!anchor.owner || anchor.isAlive == IsLoanOpen) return nullptr;
-    return {anchor.owner, part};
+    if (!kept || anchor.isAlive == IsLoanOpen) return nullptr;
+    return {*kept, part};
 }
 
 const ClassInfo& ClassOf(lua_State* lua, const std::type_info& native) {
@@ -87,20 +148,22 @@ void PushInstance(lua_State* lua, const ClassInfo& info, void* object, Anchor an
     }
     if (info.kind == ClassKind::Struct) {
         Box& box = NewBox(lua, info, 0);
-        box.anchor.owner = info.clone(object);
-        box.object = box.anchor.owner.get();
-        return;
+        std::shared_ptr<void> copy = info.clone(object);
+        box.object = copy.get();
+        return Adopt(lua, box, {std::move(copy)});
     }
 
     const bool isAlive = anchor.IsAlive();
     if (Box* known = isAlive ? PushKnown(lua, info, object) : nullptr) {
-        if (known->anchor.isAlive == IsLoanOpen && anchor && anchor.isAlive != IsLoanOpen) known->anchor = anchor;
+        if (known->anchor.isAlive == IsLoanOpen && anchor && anchor.isAlive != IsLoanOpen) {
+            Adopt(lua, *known, std::move(anchor));
+        }
         return;
     }
     if (!anchor) Raise(ErrorKind::NotSupported, "this {} has no owner that a script could share", info.name);
     Box& box = NewBox(lua, info, 0);
     box.object = object;
-    box.anchor = std::move(anchor);
+    Adopt(lua, box, std::move(anchor));
     if (!isAlive) return;
     lua_rawgeti(lua, LUA_REGISTRYINDEX, State::Of(lua).identities);
     lua_pushvalue(lua, -2);
@@ -112,24 +175,36 @@ Anchor AnchorWithinSelf(lua_State* lua, const void* part, Lender lender) {
     const Box* self = lender == Lender::Self || lender == Lender::SelfAlways ? ToBox(lua, 1) : nullptr;
     if (!self) return {};
     const auto offset = reinterpret_cast<std::uintptr_t>(part) - reinterpret_cast<std::uintptr_t>(self->object);
-    return lender == Lender::SelfAlways || offset < self->info->size ? self->anchor : Anchor();
+    return lender == Lender::SelfAlways || offset < self->info->size ? self->Owning() : Anchor();
 }
 
 void OpenBoxes(lua_State* lua) {
-    lua_newtable(lua);
+    State& state = State::Of(lua);
     lua_createtable(lua, 0, 1);
     lua_pushliteral(lua, "v");
     lua_setfield(lua, -2, "__mode");
+    for (int* key : {&state.identities, &state.keeper.boxes}) {
+        lua_newtable(lua);
+        lua_pushvalue(lua, -2);
+        lua_setmetatable(lua, -2);
+        *key = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+    lua_pop(lua, 1);
+
+    lua_createtable(lua, 0, 1);
+    lua_pushcfunction(lua, EndCycle);
+    lua_setfield(lua, -2, "__gc");
+    lua_newtable(lua);
+    lua_pushvalue(lua, -2);
     lua_setmetatable(lua, -2);
-    State::Of(lua).identities = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_pop(lua, 1);
+    state.keeper.cycleMark = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
-int CollectBox(lua_State* lua) {
-    // A weak table can still hand this box to a script, so it is emptied rather than destroyed.
-    Box& box = *ToBox(lua, 1);
-    box.object = nullptr;
-    if (box.anchor.owner) State::Of(lua).Bury(std::move(box.anchor.owner));
-    return 0;
+void ReleaseKept(State& state) {
+    for (std::shared_ptr<void>& owner : std::exchange(state.keeper, {}).owners) {
+        if (owner.use_count() > 0) state.Bury(std::move(owner));
+    }
 }
 
 void stack::PushCopy(lua_State* lua, const void* object, const std::type_info& native) {

@@ -10,10 +10,19 @@ namespace pyrrin::script {
 /// one, so whatever has an address is a Box. A plain struct lies right behind its Box.
 struct Box {
     const ClassInfo* info;
-    void* object;  ///< Null once the box is collected.
+    void* object;
+    /// In a box of a script's heap the owner only points: the share itself is `*kept`, in the domain's keeper.
     Anchor anchor;
+    std::shared_ptr<void>* kept = nullptr;
 
     bool IsAlive() const { return object && anchor.IsAlive(); }
+
+    /// The anchor with its share of the ownership, for a holder outside the script's heap or another box.
+    Anchor Owning() const {
+        Anchor owning = anchor;
+        if (kept) owning.owner = *kept;
+        return owning;
+    }
 
     /// Null for another class. Says nothing about life.
     void* As(const std::type_info& native) const {
@@ -69,6 +78,7 @@ engine::Entity* EntityOf(const Box& box);
 engine::AssetPtr AssetOf(const Box& box);
 
 void OpenBoxes(lua_State* lua);
-int CollectBox(lua_State* lua);
+/// Buries what the boxes that are left owned. For a closed state.
+void ReleaseKept(State& state);
 
 }  // namespace pyrrin::script

@@ -194,7 +194,6 @@ void MakeMetatable(lua_State* lua, const ClassInfo& info) {
     } else {
         SetFunction(lua, metatable, "__tostring", DefaultText);
     }
-    if (!IsPlainStruct(info)) SetFunction(lua, metatable, "__gc", CollectBox);
 }
 
 /// Leaves the class object and, above it, its table of members.

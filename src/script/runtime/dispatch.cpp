@@ -249,7 +249,7 @@ int RaiseInScript(lua_State* lua, std::string_view message) {
 }
 
 void stack::PushNativeFunction(lua_State* lua, const Overload& overload, std::shared_ptr<void> callback) {
-    // The box stays inside the closure, so its class only has to give it a finalizer.
+    // The box stays inside the closure, which keeps the function for as long as it lives.
     auto function = std::make_shared<NativeFunction>(NativeFunction{overload, std::move(callback)});
     PushInstance(lua, ClassOf(lua, typeid(OpaqueObject)), &function->overload, {function});
     lua_pushcclosure(lua, CallNativeFunction, 1);

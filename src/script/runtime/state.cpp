@@ -5,6 +5,7 @@
 
 #include "base/scope_exit.h"
 #include "base/singleton.h"
+#include "script/runtime/box.h"
 #include "script/runtime/match.h"
 
 namespace pyrrin::script {
@@ -154,6 +155,7 @@ void State::Close() {
     closing_ = true;
     if (entryDepth_ > 0 || !lua_) return;
     lua_close(std::exchange(lua_, nullptr));
+    ReleaseKept(*this);
     references_.clear();
     Sweep();
 }

@@ -53,6 +53,20 @@ public:
     /// Set while the arguments of a callback are pushed. The flag is made when one of them is only lent.
     std::shared_ptr<bool>* loan = nullptr;
     FailureSite lastFailure;
+    /// What the boxes own. A box has no finalizer, since a finalized object outlives the cycle that found it dead,
+    /// and the collector does not pace itself for that: a steady stream of dropped boxes would grow the heap without
+    /// end. Once a cycle has ended, the shares of the boxes that it took are buried.
+    struct Keeper {
+        /// By slot; a slot whose owner is empty is free.
+        std::deque<std::shared_ptr<void>> owners;
+        std::vector<std::size_t> freeSlots;
+        /// Registry keys of a table from slot + 1 to box, with weak values, and of the metatable of the object whose
+        /// finalizer runs once a cycle.
+        int boxes = 0;
+        int cycleMark = 0;
+        /// What the shares weigh and has not yet been put to the collector's account, which counts in KiB.
+        std::size_t unseenBytes = 0;
+    } keeper;
     /// Registry keys, 0 until made.
     int identities = 0;
     std::vector<int> metatables;

@@ -15,6 +15,8 @@ namespace {
 class NativeObject final : public OpaqueObject {
 public:
     NativeObject(SurfacePtr surface, const Box& source) : box(source), surface_(std::move(surface)) {
+        box.anchor = source.Owning();
+        box.kept = nullptr;
         if (box.info->kind != ClassKind::Struct) return;
         box.anchor = {CopyToHeap(*box.info, box.object)};
         box.object = box.anchor.owner.get();
