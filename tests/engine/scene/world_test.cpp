@@ -93,6 +93,17 @@ TEST(Time, FollowsTheClockAndTheScale) {
     EXPECT_RAISES(Time::SetTimeScale(-1), ErrorKind::InvalidArgument);
 }
 
+TEST(Time, AFrameClockTellsFramesApartAfterDays) {
+    World::I().UseFrameClock();
+    // Three days, where a float is 1/32 s apart from its neighbours.
+    World::I().Step(262144);
+    for (int frame = 1; frame <= 3; ++frame) {
+        const double before = Time::RealTime();
+        World::I().Step(0.016f);
+        EXPECT_NEAR(Time::RealTime() - before, 0.016, 1e-9) << frame;
+    }
+}
+
 TEST(Hooks, WaitForTheObjectToBeActive) {
     SceneObject& parent = SceneObject::Create("parent");
     parent.SetActive(false);
