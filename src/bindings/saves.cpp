@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "data/value_type.h"
 #include "resources/saves/local_save.h"
 #include "resources/saves/persistence.h"
@@ -16,9 +18,13 @@ ValueKind StoredKind(KindRef kind) {
 
 Value ConvertTo(KindRef kind, const Value& value) {
     if (kind.element == ValueKind::Uint8 && value.IsString()) return ValueList::FromBytes(AsBytes(value.Text()));
-    const ValueType element{.kind = kind.element};
-    return ValueType{.kind = StoredKind(kind), .element = kind.element == ValueKind::Any ? nullptr : &element}.Convert(
-        value);
+    // One type for each level of a nested kind, each the element of the one before.
+    std::deque<ValueType> levels{{.kind = StoredKind(kind)}};
+    for (KindRef level = kind; level.IsList() && level.element != ValueKind::Any; level = level.Element()) {
+        ValueType& outer = levels.back();
+        outer.element = &levels.emplace_back(ValueType{.kind = StoredKind(level.Element())});
+    }
+    return levels.front().Convert(value);
 }
 
 template <class Store>

@@ -93,6 +93,16 @@ struct KindRef {
     ValueKind kind;
     /// Of an array or a list: `Kind.bytes`, `Kind.array(Kind.int32)`.
     ValueKind element = ValueKind::Any;
+    /// Of an array or a list of arrays or lists: the kind of those, as `Kind.array(Kind.array(Kind.int32))` has.
+    /// Equal kinds share it, and it lives as long as the process.
+    const KindRef* inner = nullptr;
+
+    /// An array or a list, by `shape`, of `element`. Raises beyond the nesting limit.
+    static KindRef ListOf(ValueKind shape, const KindRef& element);
+
+    bool IsList() const { return kind == ValueKind::Array || kind == ValueKind::List; }
+    /// What an array or a list holds.
+    KindRef Element() const { return inner ? *inner : KindRef{element}; }
 
     bool operator==(const KindRef&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "data/json.h"
 #include "support/script.h"
+#include "support/temp_folder.h"
 
 namespace pyrrin {
 namespace {
@@ -70,6 +71,51 @@ TEST(CodecBindings, SceneMessagesAndDocuments) {
         equal(SerializeUtil.Deserialize(nil), nil)
         equal(SerializeUtil.Serialize({a = 1.5}, 1), '{\n "a": 1.5\n}')
         equal(JsonText.Serialize({a = 1.5}), '{"a":1.5D}')
+    )"));
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes)
+        text += fmt::format("{}{:02X}", text.empty() ? "" : " ", static_cast<std::uint8_t>(byte));
+    return text;
+}
+
+TEST(MarkerBindings, NestedKindsKeepEveryLevelInEveryCodec) {
+    // The tagged value behind a record field's head: length, flag 0, tag 14, one entry, the key "k".
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kind.array(Kind.array(Kind.int32))({{1}, {2, 3}})",
+         "11 02 11 01 08 00 00 00 01 02 08 00 00 00 02 00 00 00 03"},
+        {"Kind.list(Kind.list(Kind.int64))({{5}})", "11 01 11 01 0A 00 00 00 00 00 00 00 05"},
+        {"Kind.array(Kind.IntDict)({{[3] = true}})", "11 01 10 01 03 02 01"},
+        {"Kind.array(Kind.array(Kind.bytes))({{'\\1'}})", "11 01 11 01 11 01 05 01"},
+    };
+    test::Script lua;
+    for (const auto& [marker, tagged] : cases) {
+        const auto field = lua.Run<std::string>(fmt::format(R"(
+            local writer = PacketWriter.new("")
+            writer:WriteDbase({{k = {}}}, false)
+            return writer:ToArray())",
+                                                            marker));
+        EXPECT_EQ(Hex(field.substr(7)), tagged) << marker;
+    }
+
+    const test::TempFolder folder;
+    lua.Set("path", folder / "nested");
+    EXPECT_EQ(Hex(lua.Run<std::string>(R"(
+        SerializeUtil.BinarySerialize(path, {k = Kind.array(Kind.array(Kind.int32))({{1}, {2, 3}})})
+        return File.ReadAllBytes(path))")),
+              "46 4A 53 4E 00 00 0D 01 00 00 00 10 01 00 00 00 6B 0E 0F 02 00 00 00 0E 05 01 00 00 00 01 00 00 00 "
+              "0E 05 02 00 00 00 02 00 00 00 03 00 00 00");
+    EXPECT_TRUE(lua.Runs(R"(
+        equal(tostring(Kind.array(Kind.list(Kind.int32))), "array of list of int32")
+        assert(Kind.array(Kind.array(Kind.int32)) == Kind.array(Kind.array(Kind.int32)))
+        assert(Kind.array(Kind.array(Kind.int32)) ~= Kind.array(Kind.array(Kind.int64)))
+        local db = Dbase.new()
+        db.k = Kind.list(Kind.array(Kind.uint16))({{1}, {2}})
+        db.k[1][0] = 7
+        raises("expected uint16, got number -1", function() db.k[1][0] = -1 end)
+        raises("expected uint16, got number -1", Kind.array(Kind.array(Kind.uint16)), {{-1}})
     )"));
 }
 

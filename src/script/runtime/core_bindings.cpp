@@ -17,9 +17,8 @@ constexpr std::pair<std::string_view, ValueKind> KINDS[] = {
 };
 
 std::string KindText(KindRef kind) {
-    const bool isList = kind.kind == ValueKind::Array || kind.kind == ValueKind::List;
-    return isList ? fmt::format("{} of {}", KindName(kind.kind), KindName(kind.element))
-                  : std::string(KindName(kind.kind));
+    return kind.IsList() ? fmt::format("{} of {}", KindName(kind.kind), KindText(kind.Element()))
+                         : std::string(KindName(kind.kind));
 }
 
 void BindKind(Binder& lua) {
@@ -29,15 +28,9 @@ void BindKind(Binder& lua) {
         .Operator(Op::Call,
                   [](KindRef self, Slot<Value> value) { return Marker{ReadAs(value.lua, value.index, self)}; })
         .Operator(Op::Text, KindText)
-        .Function("array",
-                  [](KindRef element) {
-                      return KindRef{ValueKind::Array, element.kind};
-                  })
+        .Function("array", [](KindRef element) { return KindRef::ListOf(ValueKind::Array, element); })
         .Args("element")
-        .Function("list",
-                  [](KindRef element) {
-                      return KindRef{ValueKind::List, element.kind};
-                  })
+        .Function("list", [](KindRef element) { return KindRef::ListOf(ValueKind::List, element); })
         .Args("element")
         .Constant("bytes", KindRef{ValueKind::Array, ValueKind::Uint8})
         .From([](ClassRef bound) {

@@ -1,6 +1,9 @@
 #include "script/runtime/values.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "base/unicode.h"
 #include "fixed/float.h"
@@ -107,15 +110,15 @@ public:
         return dictionary;
     }
 
-    ValueListPtr CopyAsList(int index, ValueList::Shape shape, ValueKind kind) {
+    ValueListPtr CopyAsList(int index, ValueList::Shape shape, KindRef element) {
         std::vector<Value> elements;
         const std::size_t length = stack::ReadLength(lua_, index, Convert<std::vector<Value>>::TYPE);
         for (std::size_t i = 0; i < length; ++i) {
-            const int element = stack::PushElement(lua_, index, i);
-            elements.push_back(kind == ValueKind::Any ? Copy(element) : ReadAs(lua_, element, {kind}));
+            const int at = stack::PushElement(lua_, index, i);
+            elements.push_back(element.kind == ValueKind::Any ? Copy(at) : ReadAs(lua_, at, element));
             lua_pop(lua_, 1);
         }
-        return std::make_shared<ValueList>(shape, kind, std::move(elements));
+        return std::make_shared<ValueList>(shape, element.kind, std::move(elements));
     }
 
 private:
@@ -173,10 +176,24 @@ Value ReadList(lua_State* lua, int index, KindRef kind) {
     }
     if (kind.element == ValueKind::Any && ToInstance<ValueList>(lua, index)) return stack::ReadValue(lua, index);
     const auto shape = kind.kind == ValueKind::Array ? ValueList::Shape::Array : ValueList::Shape::List;
-    return TableCopier(lua).CopyAsList(index, shape, kind.element);
+    return TableCopier(lua).CopyAsList(index, shape, kind.Element());
 }
 
 }  // namespace
+
+KindRef KindRef::ListOf(ValueKind shape, const KindRef& element) {
+    if (!element.IsList()) return {shape, element.kind};
+    int depth = 1;
+    for (const KindRef* level = element.inner; level; level = level->inner) {
+        if (++depth >= MAX_NESTING) Raise(ErrorKind::BadData, "kinds nested deeper than {} levels", MAX_NESTING);
+    }
+    // Kinds are few, so each is kept once, and equal kinds compare equal by their inner kind's address.
+    static std::mutex mutex;
+    static std::map<std::tuple<ValueKind, ValueKind, const KindRef*>, KindRef> kept;
+    const std::lock_guard lock(mutex);
+    const auto [found, _] = kept.try_emplace({element.kind, element.element, element.inner}, element);
+    return {shape, element.kind, &found->second};
+}
 
 ValueKind KindOf(const Type& type) {
     switch (type.shape) {
