@@ -119,5 +119,23 @@ TEST(MarkerBindings, NestedKindsKeepEveryLevelInEveryCodec) {
     )"));
 }
 
+TEST(MarkerBindings, AMarkedContainerServesWhereATableDoes) {
+    EXPECT_TRUE(test::Script().Runs(R"lua(
+        local writer = PacketWriter.new("")
+        MsgDesUtils.WritePathList(writer, Kind.list(Kind.int32)({1, -2}))
+        equal(writer:ToArray(), "\2\1\xFE\xFF\xFF\xFF\x0F")
+        equal(Utils2.CalcDbaseValue(Kind.Dbase({a = 2, b = 3})), 5)
+        equal(Utils2.SafeGetIndex(Kind.array(Kind.IntDict)({{[1] = "a"}}), 0)[1], "a")
+        equal(Dbase.new(Kind.StringDict({a = 1})).a, 1)
+        local dots = MultiRedPot.new(4)
+        dots:SetBits(3, true)
+        assert(dots:ExistBit(Kind.list(Kind.int32)({0, 3})))
+        writer:WriteBuffer(Kind.bytes("\0\255"))
+        equal(writer:ToArray(), "\2\0\255")
+        raises("bad argument #1 (expected Dbase, got List)", Utils2.CalcDbaseValue, Kind.list(Kind.int32)({1}))
+        raises("expected int32, got int64 4294967296)", Utils2.GetIntValue, 1, Kind.int64(1 << 32), 1)
+    )lua"));
+}
+
 }  // namespace
 }  // namespace pyrrin

@@ -212,6 +212,7 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
     try {
         ++state.nativeDepth;
         const ScopeExit leave([&] { --state.nativeDepth; });
+        for (int index = 1; index <= count; ++index) UnmarkContainer(lua, index);
         const Overload* overload = overloads.data();
         int base = count;
         if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) ||

@@ -168,9 +168,11 @@ bool ToText(lua_State* lua, int index, std::string_view& result) {
         result = ToView(lua, index);
         return true;
     }
-    const Value* marked = ToMarked(lua, index);
-    if (!marked || !IsBytes(*marked)) return false;
-    result = AsText(marked->ListRef().AsBytes());
+    // Marked bytes reach a parameter as the native array that the marker held.
+    const ValueList* bytes = ToInstance<ValueList>(lua, index);
+    if (const Value* marked = ToMarked(lua, index)) bytes = IsBytes(*marked) ? &marked->ListRef() : nullptr;
+    if (!bytes || !bytes->IsArray() || bytes->ElementKind() != ValueKind::Uint8) return false;
+    result = AsText(bytes->AsBytes());
     return true;
 }
 
@@ -243,7 +245,12 @@ const Overload* FindConversion(lua_State* lua, int index, const std::type_info& 
 }
 
 std::string DescribeValue(lua_State* lua, int index) {
-    if (const Value* marked = ToMarked(lua, index)) return marked->TypeName() + " " + marked->ToString();
+    if (const Value* marked = ToMarked(lua, index)) {
+        // A collection's text is its type name already.
+        std::string type = marked->TypeName();
+        const std::string text = marked->ToString();
+        return text == type ? type : type + " " + text;
+    }
     if (const Box* box = ToBox(lua, index)) return (box->IsAlive() ? "" : "destroyed ") + box->info->name;
     if (lua_isinteger(lua, index)) return "number " + std::to_string(lua_tointeger(lua, index));
     if (lua_type(lua, index) == LUA_TNUMBER) return "number " + Value(lua_tonumber(lua, index)).ToString();

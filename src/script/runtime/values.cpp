@@ -266,6 +266,23 @@ void PushMarked(lua_State* lua, Value value) {
     Convert<Marker>::Push(lua, Marker{std::move(value)}, Lender::Nobody);
 }
 
+void UnmarkContainer(lua_State* lua, int index) {
+    // Every call passes here, and nothing derives from a marker.
+    const Box* box = lua_type(lua, index) == LUA_TUSERDATA ? ToLiveBox(lua, index) : nullptr;
+    if (!box || box->info->native != &typeid(Marker)) return;
+    const Value& value = static_cast<const Marker*>(box->object)->value;
+    switch (value.Kind()) {
+    case ValueKind::Record: stack::PushShared(lua, value.As<DbasePtr>(), typeid(Dbase)); break;
+    case ValueKind::StringDict: stack::PushShared(lua, value.As<StringDictPtr>(), typeid(StringDict)); break;
+    case ValueKind::IntDict: stack::PushShared(lua, value.As<IntDictPtr>(), typeid(IntDict)); break;
+    // Bytes too stay a native array here: a Lua string would lose their kind.
+    case ValueKind::Array:
+    case ValueKind::List: stack::PushShared(lua, value.As<ValueListPtr>(), typeid(ValueList)); break;
+    default: return;
+    }
+    lua_replace(lua, index);
+}
+
 Value stack::ReadValue(lua_State* lua, int index) {
     switch (lua_type(lua, index)) {
     case LUA_TNONE:

@@ -20,4 +20,8 @@ Value ReadAs(lua_State* lua, int index, KindRef kind);
 /// Pushes the value so that reading it back gives the same kind.
 void PushMarked(lua_State* lua, Value value);
 
+/// Replaces a marked record, dictionary, array or list at `index` by the native one that it holds, which has kept
+/// its kind, so that it serves wherever that does.
+void UnmarkContainer(lua_State* lua, int index);
+
 }  // namespace pyrrin::script
