@@ -59,7 +59,10 @@ void BindReaders(Binder& lua) {
         .Method<&PacketReader::GetArray>("GetArray")
         .Method<&PacketReader::Read>("Read").Args("method")
         .Method("ReadDbase", Pick<DbasePtr()>(&PacketReader::ReadDbase))
-        .Method("ReadDbase", Pick<DbasePtr(const DbasePtr&, const Names&, const Names&)>(&PacketReader::ReadDbase))
+        .Method("ReadDbase",
+                [](PacketReader& self, const script::InPlace<DbasePtr>& ret, const Names& keys, const Names& methods) {
+                    return self.ReadDbase(ret, keys, methods);
+                })
         .Args("ret, keys, methods");
 
     lua.Class<MemoryReader, Reader>("MemoryReader")

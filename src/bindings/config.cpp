@@ -1,4 +1,3 @@
-#include "bindings/filled.h"
 #include "resources/config/gconfig_ex.h"
 #include "resources/config/global_data.h"
 #include "script/binder.h"
@@ -6,7 +5,6 @@
 namespace pyrrin {
 namespace {
 
-using script::Filled;
 using script::Pick;
 using Ex = GConfigEx;
 using Text = std::string_view;
@@ -48,27 +46,10 @@ void BindReaders(script::Binder& lua) {
                   &Reader<StringDictPtr, ConfigPaths, Text, Text>::Call<Ex::ReadStringStringDictDbase>);
 }
 
-template <class Dict, void (*MERGE)(Dict&, const Dict*)>
-void Merge(const Filled<Dict&>& target, const Dict* source) {
-    MERGE(*target.Get(), source);
-}
-
-int Rekey(const IntDict& rows, Text field, const Filled<IntDict*>& target, const Filled<IntDict*>& relations) {
-    return Ex::OrderBy(rows, field, target.Get(), relations.Get());
-}
-
-DbasePtr ProcessIntMap(const ValueList& rows, const Filled<IntDict&>& cfgs, const Filled<IntDict&>& type2Key,
-                       const Filled<IntDict&>& type2Value, Text primary, Text secondary,
-                       const Filled<ValueList*>& datasAsNO, bool isNOSupport, bool statMaxKey,
-                       const Filled<IntDict*>& obj) {
-    return Ex::ProcessIntMapForXXXXX(rows, *cfgs.Get(), *type2Key.Get(), *type2Value.Get(), primary, secondary,
-                                     datasAsNO.Get(), isNOSupport, statMaxKey, obj.Get());
-}
-
 void BindShapes(script::Binder& lua) {
     lua.Static("GConfigEx")
-        .Function<&Merge<StringDict, Ex::MergeStringDictionay>>("MergeStringDictionay")
-        .Function<&Merge<IntDict, Ex::MergeIntDictionay>>("MergeIntDictionay")
+        .Function<&Ex::MergeStringDictionay>("MergeStringDictionay")
+        .Function<&Ex::MergeIntDictionay>("MergeIntDictionay")
         .Function("MaxKey", Pick<int(const ValueList&, Text)>(&Ex::MaxKey))
         .Function("MaxKey", Pick<int(const IntDict&)>(&Ex::MaxKey))
         .Function("GroupBy", Pick<IntDictPtr(const ValueList&, Text)>(&Ex::GroupBy))
@@ -79,7 +60,7 @@ void BindShapes(script::Binder& lua) {
         .Function("OrderBy", Pick<int(const ValueList&, Text, ValueList&)>(&Ex::OrderBy))
         .Function("OrderBy", Pick<int(const StringDict&, Text, ValueList&)>(&Ex::OrderBy))
         .Function("OrderBy", Pick<int(const IntDict&, Text, ValueList&)>(&Ex::OrderBy))
-        .Function<&Rekey>("OrderBy")
+        .Function("OrderBy", Pick<int(const IntDict&, Text, IntDict*, IntDict*)>(&Ex::OrderBy))
         .Function<&Ex::Select>("Select")
         .Function("QueryIndexFromDict", Pick<ValueListPtr(const IntDict&, Text)>(&Ex::QueryIndexFromDict))
         .Function("QueryIndexFromDict", Pick<ValueListPtr(const StringDict&, Text)>(&Ex::QueryIndexFromDict))
@@ -87,7 +68,7 @@ void BindShapes(script::Binder& lua) {
         .Function<&Ex::Convert2StringDictDbase>("Convert2StringDictDbase")
         .Function<&Ex::ConvertCollectionToList>("ConvertCollectionToList")
         .CopiesTables()
-        .Function<&ProcessIntMap>("ProcessIntMapForXXXXX")
+        .Function<&Ex::ProcessIntMapForXXXXX>("ProcessIntMapForXXXXX")
         .Args("rows, cfgs, type2Key, type2Value, primary, secondary, datasAsNO, isNOSupport, statMaxKey, obj")
         .Function("RecordLastLayer", [](const IntDict& rows, Text field, std::optional<Value> /*type*/) {
             Ex::RecordLastLayer(rows, field);

@@ -30,10 +30,10 @@
 // by another topic. ToString(), == and < of a type become tostring and operators by themselves.
 //
 // Parameters and results: bool, numbers (range-checked), char16_t, enumerations, strings, Bytes and ByteSpan, Value,
-// optional (nil; may be left out at the end), vector, span and maps (copies; `vector<T>&`, `span<T>` and `ValueList&`
-// are written back), Callback, Object (a script's table or function), ClassRef and KindRef (for generic operations),
-// RoutinePtr, Prototype, ObjectRef, Rest<T> (all remaining arguments), pair and tuple (several results). Pointers take
-// nil, references do not.
+// optional (nil; may be left out at the end), vector, span and maps (copies; `vector<T>&`, `span<T>` and references
+// and pointers to records, dictionaries and lists are written back), Callback, Object (a script's table or function),
+// ClassRef and KindRef (for generic operations), RoutinePtr, Prototype, ObjectRef, Rest<T> (all remaining arguments),
+// pair and tuple (several results). Pointers take nil, references do not.
 //
 // A Value parameter keeps a Lua table as it is, so that a script gets its own state back. Where the value is data to
 // store or encode, add .CopiesTables(). Unbox<T> takes a native instance out of a Value.

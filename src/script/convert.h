@@ -324,30 +324,36 @@ struct Convert<std::shared_ptr<std::vector<T>>> {
     }
 };
 
-/// The argument of an operation that works in place: a copy, written back when the call has succeeded.
+/// The argument of an operation that works in place on a sequence: a copy, written back when the call has succeeded.
 template <class T>
-class InPlace {
+class InPlaceSequence {
 public:
-    InPlace(lua_State* lua, int index) : lua_(lua), index_(index), elements_(ConvertSequence<T>::Read(lua, index)) {}
-    InPlace(const InPlace&) = delete;
-    ~InPlace() noexcept(false) {
+    InPlaceSequence(lua_State* lua, int index)
+        : lua_(lua), index_(index), elements_(ConvertSequence<T>::Read(lua, index)), before_(ListOf(elements_)) {}
+    InPlaceSequence(const InPlaceSequence&) = delete;
+    ~InPlaceSequence() noexcept(false) {
         if (std::uncaught_exceptions() != exceptions_) return;
-        stack::WriteBack(lua_, index_, ConvertSequence<T>::ToValues(lua_, elements_));
+        stack::WriteBack(lua_, index_, before_, ListOf(elements_));
     }
 
     operator std::vector<T>&() { return elements_; }
     operator std::span<T>() { return elements_; }
 
 private:
+    Value ListOf(const std::vector<T>& elements) const {
+        return ValueList::ListOf(ValueKind::Any, ConvertSequence<T>::ToValues(lua_, elements));
+    }
+
     lua_State* lua_;
     int index_;
     int exceptions_ = std::uncaught_exceptions();
     std::vector<T> elements_;
+    Value before_;
 };
 
 template <class T>
 struct Convert<std::span<T>> : ConvertSequence<T> {
-    static InPlace<T> Read(lua_State* lua, int index) { return {lua, index}; }
+    static InPlaceSequence<T> Read(lua_State* lua, int index) { return {lua, index}; }
 };
 
 /// Maps with integer or string keys cross as copies: in from a table, dictionary or record, out as a dictionary.
@@ -393,26 +399,48 @@ struct Parameter<std::vector<T>&> {
     using Converter = Convert<std::span<T>>;
 };
 
-/// A list that the callee may change: a Lua sequence is copied, and written back when the call has succeeded.
-class InPlaceList {
+/// The argument of an operation that changes a record, dictionary or list in place, declared as a reference to one,
+/// or as a pointer or shared pointer where nil will do. A Lua table in its place is copied, and gets what changed when
+/// the call has succeeded. References and pointers become one by themselves; a shared pointer is declared as
+/// `const InPlace<DbasePtr>&`.
+template <class Declared>
+class InPlace {
 public:
-    InPlaceList(lua_State* lua, int index);
-    InPlaceList(const InPlaceList&) = delete;
-    ~InPlaceList() noexcept(false);
+    InPlace(lua_State* lua, int index) : argument_(lua, index, ConvertOf<Declared>::TYPE) {}
 
-    static InPlaceList Read(lua_State* lua, int index) { return {lua, index}; }
-    operator ValueList&() const { return *list_; }
+    operator Declared() const {
+        if constexpr (std::is_pointer_v<Declared>) {
+            return static_cast<Declared>(argument_.Get());
+        } else if constexpr (std::is_reference_v<Declared>) {
+            return *static_cast<std::remove_reference_t<Declared>*>(argument_.Get());
+        } else {
+            return std::static_pointer_cast<typename Declared::element_type>(argument_.Share());
+        }
+    }
 
 private:
-    lua_State* lua_;
-    int index_;
-    int exceptions_ = std::uncaught_exceptions();
-    ValueListPtr list_;
+    stack::InPlaceArgument argument_;
 };
 
-template <>
-struct Parameter<ValueList&> {
-    using Converter = InPlaceList;
+template <class Declared>
+struct Convert<InPlace<Declared>> {
+    static constexpr Type TYPE = ConvertOf<Declared>::TYPE;
+
+    static InPlace<Declared> Read(lua_State* lua, int index) { return {lua, index}; }
+};
+
+template <class T>
+concept NativeContainer = std::is_same_v<T, Dbase> || std::is_same_v<T, StringDict> || std::is_same_v<T, IntDict> ||
+    std::is_same_v<T, ValueList>;
+
+template <NativeContainer T>
+struct Parameter<T&> {
+    using Converter = Convert<InPlace<T&>>;
+};
+
+template <NativeContainer T>
+struct Parameter<T*> {
+    using Converter = Convert<InPlace<T*>>;
 };
 
 template <class Indices, class Result, class... Args>

@@ -62,8 +62,33 @@ std::size_t ReadLength(lua_State* lua, int index, const Type& type);
 std::vector<Value> ReadValues(lua_State* lua, int index, const Type& type);
 /// Gives the index of what it pushed.
 int PushElement(lua_State* lua, int index, std::size_t position);
-/// Replaces the content of the sequence at `index`.
-void WriteBack(lua_State* lua, int index, std::vector<Value> elements);
+/// Gives the sequence, record or dictionary at `index`, which a call in place was given a copy of, what the call left
+/// in `after`: a list, or a dictionary of its entries. `before` is that copy as it was made. In a Lua table, whatever
+/// the call left as it was keeps its own Lua value, even if it moved.
+void WriteBack(lua_State* lua, int index, const Value& before, const Value& after);
+
+/// The argument of a call in place, whose type is a record, dictionary or list. A native one is taken as it is, and a
+/// Lua table is copied and written back once the call has succeeded.
+class InPlaceArgument {
+public:
+    InPlaceArgument(lua_State* lua, int index, const Type& type);
+    InPlaceArgument(const InPlaceArgument&) = delete;
+    ~InPlaceArgument() noexcept(false);
+
+    /// Null only for nil where nil will do.
+    void* Get() const { return object_; }
+    /// The same, owned. Raises for a native one that is only lent.
+    std::shared_ptr<void> Share() const;
+
+private:
+    lua_State* lua_;
+    int index_;
+    int exceptions_;
+    const Type& type_;
+    void* object_ = nullptr;
+    Value copy_;  ///< Null unless a table was copied.
+    Value before_;
+};
 
 /// Runs `visit` with the key and the value of each entry of a table, dictionary or record on top of the stack.
 void ReadEntries(lua_State* lua, int index, const Type& type, Step visit);

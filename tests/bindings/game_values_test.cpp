@@ -54,6 +54,37 @@ TEST(GameValueBindings, NumbersKeepTheirWidth) {
     )"));
 }
 
+TEST(GameValueBindings, InPlaceOperationsWriteBackIntoTables) {
+    EXPECT_TRUE(test::Script().Runs(R"(
+        local note = {text = "kept"}
+        local bag = {gold = 1, gem = 2, note = note}
+        Utils2.AddIntDbase(bag, {gold = 5})
+        equal(bag.gold, 6); equal(bag.gem, 2)
+        assert(rawequal(bag.note, note))
+        Utils2.SetFragmentValue(bag, "gem", 8, 2, 7)
+        equal(bag.gem, 0x702)
+        Utils2.AddFragmentValue32(bag, "fresh", 4, 1, 3)
+        equal(bag.fresh, 3)
+        Utils2.SubFragmentValue32(bag, "fresh", 4, 1, 1)
+        equal(bag.fresh, 2)
+        Utils2.AddInt64Dbase(bag, {gold = 1 << 40})
+        equal(bag.gold, (1 << 40) + 6)
+
+        local writer = PacketWriter.new("")
+        writer:WriteUint16(9)
+        local row = {old = 1}
+        local back = PacketReader.new(writer:ToArray()):ReadDbase(row, {"n"}, {"uint16"})
+        equal(row.n, 9); equal(back.n, 9); equal(row.old, 1)
+        raises("bytes are needed", function() PacketReader.new(""):ReadDbase(row, {"late"}, {"uint16"}) end)
+        equal(row.late, nil)
+
+        local first, second = {n = 1}, {n = 9}
+        local rows = {first, second}
+        QuickSortX._QuickSortX(rows, function(row) return row.n end, false)
+        assert(rawequal(rows[1], second) and rawequal(rows[2], first))
+    )"));
+}
+
 TEST(GameValueBindings, PathsAreFoundOnLuaTablesAndGrids) {
     EXPECT_TRUE(test::Script().Runs(R"(
         local steps = PathFinder.FindPaths(0, 0, 1, 1, {{1, 0}, {1, 1}})

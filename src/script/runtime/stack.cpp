@@ -1,5 +1,7 @@
 #include "script/stack.h"
 
+#include <unordered_map>
+
 #include "base/scope_exit.h"
 #include "base/unicode.h"
 #include "script/runtime/box.h"
@@ -37,6 +39,51 @@ void PushField(lua_State* lua, Reference& table, std::string_view name) {
     stack::PushReference(lua, &table);
     stack::PushText(lua, name);
     lua_gettable(lua, -2);
+}
+
+template <class Dictionary>
+void WriteEntries(lua_State* lua, int index, const Dictionary& before, const Dictionary& after) {
+    for (const auto& entry : before) {
+        if (after.ContainsKey(entry.key)) continue;
+        stack::PushValue(lua, entry.key);
+        lua_pushnil(lua);
+        lua_rawset(lua, index);
+    }
+    for (const auto& [key, value] : after) {
+        const Value* old = before.Find(key);
+        if (old && *old == value) continue;
+        stack::PushValue(lua, key);
+        stack::PushValue(lua, value);
+        lua_rawset(lua, index);
+    }
+}
+
+void WriteElements(lua_State* lua, int index, const ValueList& before, const ValueList& after) {
+    // Where each element was, with its Lua value, since writing the table overwrites those.
+    std::unordered_map<Value, int> positions;
+    lua_createtable(lua, before.Count(), 0);
+    const int originals = lua_gettop(lua);
+    for (int i = 0; i < before.Count(); ++i) {
+        lua_rawgeti(lua, index, i + 1);
+        lua_rawseti(lua, originals, i + 1);
+        positions.try_emplace(before[i], i + 1);
+    }
+    const auto length = static_cast<lua_Integer>(lua_rawlen(lua, index));
+    lua_Integer key = 0;
+    for (const Value& element : after) {
+        const auto found = positions.find(element);
+        if (found == positions.end()) {
+            stack::PushValue(lua, element);
+        } else {
+            lua_rawgeti(lua, originals, found->second);
+        }
+        lua_rawseti(lua, index, ++key);
+    }
+    while (key < length) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, index, ++key);
+    }
+    lua_pop(lua, 1);
 }
 
 template <class Dictionary>
@@ -148,16 +195,15 @@ int PushElement(lua_State* lua, int index, std::size_t position) {
     return lua_gettop(lua);
 }
 
-void WriteBack(lua_State* lua, int index, std::vector<Value> elements) {
+void WriteBack(lua_State* lua, int index, const Value& before, const Value& after) {
+    MakeRoom(lua);
     if (lua_istable(lua, index)) {
-        const std::size_t oldLength = ReadLength(lua, index, Convert<std::vector<Value>>::TYPE);
-        elements.resize(std::max(elements.size(), oldLength));
-        lua_Integer key = 0;
-        for (const Value& element : elements) {
-            PushValue(lua, element);
-            lua_rawseti(lua, index, ++key);
-        }
-    } else if (ValueList* list = ToInstance<ValueList>(lua, index)) {
+        if (after.Is<StringDictPtr>()) return WriteEntries(lua, index, before.StringDictRef(), after.StringDictRef());
+        if (after.Is<IntDictPtr>()) return WriteEntries(lua, index, before.IntDictRef(), after.IntDictRef());
+        return WriteElements(lua, index, before.ListRef(), after.ListRef());
+    }
+    std::vector<Value> elements = after.ListRef().ToVector();
+    if (ValueList* list = ToInstance<ValueList>(lua, index)) {
         for (Value& element : elements) {
             if (list->Accepts(element)) continue;
             PushValue(lua, element);
@@ -275,21 +321,48 @@ std::string Describe(const Reference& reference) {
     return reference.origin;
 }
 
-}  // namespace stack
-
-InPlaceList::InPlaceList(lua_State* lua, int index) : lua_(lua), index_(index) {
-    const Type& type = Convert<ValueList>::TYPE;
-    if (ToInstance<ValueList>(lua, index)) {
-        list_ = Convert<ValueListPtr>::Read(lua, index);
+InPlaceArgument::InPlaceArgument(lua_State* lua, int index, const Type& type)
+    : lua_(lua), index_(index), exceptions_(std::uncaught_exceptions()), type_(type) {
+    if (!lua_istable(lua, index)) {
+        object_ = ReadObject(lua, index, type);
+        return;
+    }
+    if (type.native == &typeid(ValueList)) {
+        // Elements stay as they are, so that a script's tables reach a callback as themselves.
+        copy_ = ValueList::ListOf(ValueKind::Any, ReadValues(lua, index, type));
+        object_ = &copy_.ListRef();
+        before_ = ValueList::ListOf(ValueKind::Any, copy_.ListRef().ToVector());
+    } else if (type.native == &typeid(Dbase)) {
+        copy_ = ReadAs(lua, index, {ValueKind::Record});
+        object_ = &copy_.RecordRef();
+        before_ = std::make_shared<StringDict>(*copy_.RecordRef().Data());
+    } else if (type.native == &typeid(StringDict)) {
+        copy_ = ReadAs(lua, index, {ValueKind::StringDict});
+        object_ = &copy_.StringDictRef();
+        before_ = std::make_shared<StringDict>(copy_.StringDictRef());
     } else {
-        list_ = ValueList::ListOf(ValueKind::Any, stack::ReadValues(lua, index, type));
+        copy_ = ReadAs(lua, index, {ValueKind::IntDict});
+        object_ = &copy_.IntDictRef();
+        before_ = std::make_shared<IntDict>(copy_.IntDictRef());
     }
 }
 
-InPlaceList::~InPlaceList() noexcept(false) {
-    if (std::uncaught_exceptions() != exceptions_ || ToInstance<ValueList>(lua_, index_)) return;
-    stack::WriteBack(lua_, index_, list_->ToVector());
+std::shared_ptr<void> InPlaceArgument::Share() const {
+    if (copy_.IsNull()) return object_ ? ReadShared(lua_, index_, type_) : nullptr;
+    switch (copy_.Kind()) {
+    case ValueKind::Record: return copy_.As<DbasePtr>();
+    case ValueKind::StringDict: return copy_.As<StringDictPtr>();
+    case ValueKind::IntDict: return copy_.As<IntDictPtr>();
+    default: return copy_.As<ValueListPtr>();
+    }
 }
+
+InPlaceArgument::~InPlaceArgument() noexcept(false) {
+    if (copy_.IsNull() || std::uncaught_exceptions() != exceptions_) return;
+    WriteBack(lua_, index_, before_, copy_.IsRecord() ? Value(copy_.RecordRef().Data()) : copy_);
+}
+
+}  // namespace stack
 
 void* View::Target() const {
     if (!anchor.IsAlive()) Raise(ErrorKind::NullValue, "the object that this belongs to was destroyed");
