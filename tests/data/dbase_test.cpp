@@ -28,6 +28,31 @@ TEST(Dbase, IgnoresCaseWhateverTheFlagSaysButItsCopyDoesNot) {
     EXPECT_TRUE(copy["ключ"].IsNull());
 }
 
+TEST(Dbase, IgnoringCaseFoldsWholeCharacters) {
+    struct Case {
+        const char* stored;
+        const char* asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {"\U00010400", "\U00010428", true},  // Deseret, beyond the 16-bit range
+        {"x\U00010428y", "X\U00010400Y", true},
+        {"\u017F", "S", true},       // long s has S for its upper case
+        {"\u01C6", "\u01C5", true},  // so have both of these
+        {"\u212A", "k", false},      // the Kelvin sign folds to k, but has no upper case of its own
+        {"\U00010400", "\U00010401", false},
+    };
+    for (const int padding : {0, 40}) {
+        for (const auto& [stored, asked, same] : cases) {
+            Dbase db(true);
+            // Enough entries that lookups go through the index.
+            for (int i = 0; i < padding; ++i) db.Set("key " + std::to_string(i), i);
+            db.Set(stored, 1);
+            EXPECT_EQ(!db[asked].IsNull(), same) << stored << " " << asked << " " << padding;
+        }
+    }
+}
+
 TEST(Dbase, PairsAddAndRemoveLookAtKeysOnly) {
     const auto db = std::make_shared<Dbase>(std::vector<Value>{"a", 1, 5, 2, "n", nullptr, "b"});
     db->Add("a", 2);

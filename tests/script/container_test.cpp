@@ -61,6 +61,8 @@ TEST_F(ScriptData, RecordsAreLiveAndMembersHideEntries) {
         equal(Dbase.new({"a", 1, 5, 2, "b"}).a, 1)
         local loose = Dbase.new(false); loose.Key = 1
         equal(loose.KEY, 1); equal(Dbase.new(loose).KEY, nil)
+        loose["\u{10400}"] = 2
+        equal(loose["\u{10428}"], 2)
         local object = ObjectDbase.new(); object:SetDefaultDb({hp = 5})
         equal(object.hp, 5); equal(object:ContainsKey("hp"), false)
         ReadOnlyDbase.new(object).mp = 1
