@@ -31,7 +31,7 @@ std::string TagOf(const Object& type) {
 template <LogLevel LEVEL>
 void Write(LogMgr& log, const Value& message, const Rest<>& args) {
     if (!LogMgr::IsLevelEnabled(*log.GSetting(), LEVEL)) return;
-    log.Write(LEVEL, message, std::vector<FormatArg>(args.begin(), args.end()));
+    log.Write(LEVEL, message, std::vector<FormatArg>(args.begin(), args.end()), &script::CallerStackText);
 }
 
 template <LogLevel LEVEL, class Type>

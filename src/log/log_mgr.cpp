@@ -10,9 +10,11 @@ std::string TextOf(const FormatArg& message) {
     return message.IsNull() ? "(null)" : message.ToString();
 }
 
-std::string EntryText(const LogSetting& setting, LogLevel level, const FormatArg& message) {
+std::string EntryText(const LogSetting& setting, LogLevel level, const FormatArg& message, const void* returnAddress,
+                      LogMgr::CallerStack callerStack = nullptr) {
     if (level < setting.MarkedLevel()) return TextOf(message);
-    return fmt::format("{}{}{}\r\n{}", LogColor::RED, TextOf(message), LogColor::NOR, CallStackText(2));
+    const std::string stack = callerStack ? callerStack() : CallStackTextFrom(returnAddress);
+    return fmt::format("{}{}{}\r\n{}", LogColor::RED, TextOf(message), LogColor::NOR, stack);
 }
 
 template <class Use>
@@ -28,10 +30,11 @@ LogMgr::LogMgr() {
     gSetting_->BindDevice(0, std::make_shared<ConsoleLogDevice>(false));
 }
 
-void LogMgr::Write(LogLevel level, const FormatArg& message, FormatArgs args) {
+void LogMgr::Write(LogLevel level, const FormatArg& message, FormatArgs args, CallerStack callerStack) {
     if (!IsLogNeedRecord(*gSetting_, level)) return;
-    if (args.empty() || message.IsNull()) return Log(*gSetting_, level, message);
-    Log(*gSetting_, level, FormatWith(message.ToString(), args));
+    const Caller caller{__builtin_return_address(0), callerStack};
+    if (args.empty() || message.IsNull()) return Deliver(*gSetting_, level, message, caller);
+    Deliver(*gSetting_, level, FormatWith(message.ToString(), args), caller);
 }
 
 void LogMgr::Write(LogLevel level, LogTag type, const FormatArg& message, std::optional<FormatArgs> args) {
@@ -68,7 +71,11 @@ void LogMgr::RegisterSettingOfType(std::string_view typeName, LogSettingPtr sett
 }
 
 void LogMgr::Log(const LogSetting& setting, LogLevel level, const FormatArg& message) {
-    const std::string text = EntryText(setting, level, message);
+    Deliver(setting, level, message, {__builtin_return_address(0)});
+}
+
+void LogMgr::Deliver(const LogSetting& setting, LogLevel level, const FormatArg& message, Caller caller) {
+    const std::string text = EntryText(setting, level, message, caller.returnAddress, caller.stack);
     ForEachDevice(setting, [&](ILogDevice& device) { device.Log(setting, level, text); });
 }
 
@@ -86,7 +93,7 @@ void LogMgr::LogException(std::string_view typeName, const LogSetting& setting, 
 }
 
 void LogMgr::LogTo(bool (ILogDevice::*wants)() const, LogLevel level, const FormatArg& message) const {
-    const std::string text = EntryText(*gSetting_, level, message);
+    const std::string text = EntryText(*gSetting_, level, message, __builtin_return_address(0));
     ForEachDevice(*gSetting_, [&](ILogDevice& device) {
         if ((device.*wants)()) device.Log(*gSetting_, level, text);
     });

@@ -27,26 +27,30 @@ public:
     LogMgr();
 
     template <class... Args>
-    void Debug(const Args&... args) {
+    [[gnu::always_inline]] void Debug(const Args&... args) {
         Dispatch(LogLevel::DEBUG, args...);
     }
     template <class... Args>
-    void Info(const Args&... args) {
+    [[gnu::always_inline]] void Info(const Args&... args) {
         Dispatch(LogLevel::INFO, args...);
     }
     template <class... Args>
-    void Warning(const Args&... args) {
+    [[gnu::always_inline]] void Warning(const Args&... args) {
         Dispatch(LogLevel::WARNING, args...);
     }
     template <class... Args>
-    void Error(const Args&... args) {
+    [[gnu::always_inline]] void Error(const Args&... args) {
         Dispatch(LogLevel::ERROR, args...);
     }
     void Exception(const std::exception& exception);
     void Exception(LogTag type, const std::exception& exception);
 
-    /// What the four above come to. With `args`, `message` is their format.
-    void Write(LogLevel level, const FormatArg& message, FormatArgs args = {});
+    /// Gives the stack of a caller that is no native code, such as a script, one frame a line.
+    using CallerStack = std::string (*)();
+
+    /// What the four above come to. With `args`, `message` is their format. A marked entry's stack starts at the
+    /// caller: its native frames, or what `callerStack` gives.
+    void Write(LogLevel level, const FormatArg& message, FormatArgs args = {}, CallerStack callerStack = nullptr);
     /// A tagged entry is never marked. Given `args`, even none, `message` is their format.
     void Write(LogLevel level, LogTag type, const FormatArg& message, std::optional<FormatArgs> args = {});
 
@@ -72,8 +76,10 @@ public:
     static void LogException(std::string_view typeName, const LogSetting& setting, const std::exception& exception);
 
     /// To those global devices only that call themselves file or console loggers.
-    void LogFile(LogLevel level, const FormatArg& message) const { LogTo(&ILogDevice::IsFileLogger, level, message); }
-    void LogConsole(LogLevel level, const FormatArg& message) const {
+    [[gnu::always_inline]] void LogFile(LogLevel level, const FormatArg& message) const {
+        LogTo(&ILogDevice::IsFileLogger, level, message);
+    }
+    [[gnu::always_inline]] void LogConsole(LogLevel level, const FormatArg& message) const {
         LogTo(&ILogDevice::IsConsoleLogger, level, message);
     }
 
@@ -81,8 +87,9 @@ public:
     void Dispose() const;
 
 private:
+    // Inlined, so that the caller of Write is whoever logs.
     template <class Message, class... Args>
-    void Dispatch(LogLevel level, const Message& message, const Args&... args) {
+    [[gnu::always_inline]] void Dispatch(LogLevel level, const Message& message, const Args&... args) {
         if (IsLevelEnabled(*gSetting_, level))
             Write(level, message, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
     }
@@ -94,6 +101,13 @@ private:
     }
 
     void LogTo(bool (ILogDevice::*wants)() const, LogLevel level, const FormatArg& message) const;
+
+    /// Where a marked entry's stack starts.
+    struct Caller {
+        const void* returnAddress;
+        CallerStack stack = nullptr;
+    };
+    static void Deliver(const LogSetting& setting, LogLevel level, const FormatArg& message, Caller caller);
 
     const LogSettingPtr gSetting_ = std::make_shared<LogSetting>();
     mutable std::mutex mutex_;

@@ -8,6 +8,10 @@ namespace pyrrin {
 /// program does not export shows as its module and offset, which addr2line can resolve.
 std::string CallStackText(int skippedFrames);
 
+/// The same, from the frame that `returnAddress`, as `__builtin_return_address` gives it, returns into; the whole
+/// stack if it is not on it.
+std::string CallStackTextFrom(const void* returnAddress);
+
 /// The name as it is written in the source, or the argument if it is not a mangled name.
 std::string Demangle(const char* name);
 

@@ -11,6 +11,8 @@ namespace {
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
 
 TEST(LogBindings, MessagesFormatsAndTagsAreToldApart) {
     EXPECT_TRUE(test::Script().Runs(R"lua(
@@ -41,6 +43,22 @@ TEST(LogBindings, EachLevelReachesItsChannel) {
     EXPECT_THAT(test::TakeWarnings(), ElementsAre("1 left"));
     EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("<color=red>0 left</color>"),
                                                 ContainsRegex("^closed\n.*stack traceback:.*test.lua:7")));
+}
+
+TEST(LogBindings, AMarkedEntryShowsTheScriptsOwnStack) {
+    EXPECT_TRUE(test::Script().Runs(R"lua(
+        local function refuse()
+            LogMgr.I:Error("{0} refused", "sale")
+        end
+        local function sell() refuse() end
+        QuickSortX.SortX({2, 1}, function(a, b) sell(); return a - b end, true)
+    )lua"));
+    const std::vector<std::string> errors = test::TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], MatchesRegex("<color=red>sale refused</color>\r\n"
+                                        "  at test.lua:3 in refuse\n  at test.lua:5 in sell\n"
+                                        "  at test.lua:6[^\n]*\n  at test.lua:6[^\n]*"));
+    EXPECT_THAT(errors[0], Not(HasSubstr("test_bindings")));
 }
 
 TEST(LogBindings, AnErrorShowsWhereItWasRaisedHoweverItGetsToTheLog) {

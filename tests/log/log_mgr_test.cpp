@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/call_stack.h"
 #include "support/allocations.h"
 #include "support/console.h"
 #include "support/errors.h"
@@ -31,6 +32,23 @@ TEST(LogMgr, EntriesReachTheChannelOfTheirLevel) {
         ElementsAre("[Shop]no item 5",
                     testing::StartsWith("<color=red><color=green>green\x1b[K \x1b[3</color>\r\n  at "), "Io: disk"));
     EXPECT_RAISES(log.Write(LogLevel::INFO, LogTag{"Shop"}, "{0}", FormatArgs()), ErrorKind::NumberFormat);
+}
+
+/// Gives the stack of its own caller.
+[[gnu::noinline]] std::string LogAnErrorAndTellWhoCalled() {
+    LogMgr::I().Error("here");
+    return CallStackTextFrom(__builtin_return_address(0));
+}
+
+TEST(LogMgr, AMarkedEntrysStackStartsAtItsCaller) {
+    const std::string callers = LogAnErrorAndTellWhoCalled();
+    const std::vector<std::string> errors = test::TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    const std::string stack = errors[0].substr(errors[0].find("\r\n") + 2);
+    // One frame within the function that logged, then the same callers.
+    const std::size_t firstLine = stack.find('\n');
+    EXPECT_EQ(stack.substr(firstLine + 1, callers.find('\n')), callers.substr(0, callers.find('\n')));
+    EXPECT_EQ(stack.substr(0, stack.find('+')), "  at test_log");
 }
 
 TEST(LogMgr, ATagsOwnSettingDecidesForIt) {

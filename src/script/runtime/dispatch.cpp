@@ -4,6 +4,7 @@
 
 #include "base/scope_exit.h"
 #include "script/runtime/box.h"
+#include "script/runtime/failure.h"
 #include "script/runtime/match.h"
 #include "script/runtime/values.h"
 
@@ -212,6 +213,7 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
     try {
         ++state.nativeDepth;
         const ScopeExit leave([&] { --state.nativeDepth; });
+        const ScriptCaller caller(lua);
         for (int index = 1; index <= count; ++index) UnmarkContainer(lua, index);
         const Overload* overload = overloads.data();
         int base = count;

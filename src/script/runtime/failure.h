@@ -32,4 +32,19 @@ TracedError ReadError(lua_State* lua, int index);
 /// From the text that AddTraceback gave; without a traceback in it, a plain Script error.
 [[noreturn]] void RaiseTraced(lua_State* lua, std::string_view text);
 
+/// While it lives, the native code that runs on this thread was called by the script running on `lua`.
+class ScriptCaller {
+public:
+    explicit ScriptCaller(lua_State* lua);
+    ScriptCaller(const ScriptCaller&) = delete;
+    ~ScriptCaller();
+
+private:
+    lua_State* outer_;
+};
+
+/// The module and line of each frame of the script that called the native code running on this thread, innermost
+/// first, one a line.
+std::string CallerStackText();
+
 }  // namespace pyrrin::script
