@@ -4,12 +4,16 @@
 
 #include "base/text.h"
 #include "script/runtime/builtins.h"
+#include "script/runtime/values.h"
 
 namespace pyrrin::script {
 namespace {
 
 Overload ToOverload(const Callable& callable) {
-    return {callable.thunk, callable.target, callable.result, callable.parameters};
+    Overload overload{callable.thunk, callable.target, callable.result, callable.parameters};
+    overload.takesContainers = std::any_of(callable.parameters.begin(), callable.parameters.end(),
+                                           [](const Type* parameter) { return TakesContainer(*parameter); });
+    return overload;
 }
 
 Member& FindOrAdd(ClassInfo& info, MemberKind kind, std::string_view name) {

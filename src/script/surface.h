@@ -88,6 +88,8 @@ struct Overload {
     bool copiesTables = false;
     /// A destroyed instance given where nil is taken arrives as nil.
     bool destroyedAsNil = false;
+    /// Whether a parameter takes a native record, dictionary, array or list, which a marked one stands for.
+    bool takesContainers = false;
 };
 
 enum class MemberKind : std::uint8_t { Method, Property, Operator, Function, StaticProperty };

@@ -142,6 +142,10 @@ std::string Blame(const Member& member, std::string_view problem) {
 /// Everything but the call of a sole overload with exactly its arguments.
 const Overload* Prepare(lua_State* lua, std::span<const Overload> overloads) {
     const int count = lua_gettop(lua);
+    const auto takesContainers = [](const Overload& overload) { return overload.takesContainers; };
+    if (std::any_of(overloads.begin(), overloads.end(), takesContainers)) {
+        for (int index = 1; index <= count; ++index) UnmarkContainer(lua, index);
+    }
     const Overload* overload = overloads.size() > 1 ? ChooseOverload(lua, overloads) : overloads.data();
     if (!overload || !TakesCount(*overload, count)) return nullptr;
     if (overload->copiesTables) CopyTables(lua, *overload, count);
@@ -214,11 +218,10 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
         ++state.nativeDepth;
         const ScopeExit leave([&] { --state.nativeDepth; });
         const ScriptCaller caller(lua);
-        for (int index = 1; index <= count; ++index) UnmarkContainer(lua, index);
         const Overload* overload = overloads.data();
         int base = count;
         if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) ||
-            overload->copiesTables || overload->destroyedAsNil) {
+            overload->copiesTables || overload->destroyedAsNil || overload->takesContainers) {
             overload = Prepare(lua, overloads);
             base = lua_gettop(lua);
         }

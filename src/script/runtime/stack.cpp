@@ -302,7 +302,7 @@ void Call(const ReferencePtr& function, std::string_view method, Step pushArgume
         }
         loan.Push(lua, pushArguments);
         lua_call(lua, lua_gettop(lua) - 1, 1);
-        UnmarkContainer(lua, lua_gettop(lua));
+        if (TakesContainer(result)) UnmarkContainer(lua, lua_gettop(lua));
         // A predicate may answer the Lua way, with nothing or with any true value.
         if (result.shape == Shape::Boolean) lua_pushboolean(lua, lua_toboolean(lua, -1));
         read(lua);

@@ -229,6 +229,7 @@ Value ReadData(lua_State* lua, int index) {
 
 Value ReadAs(lua_State* lua, int index, KindRef kind) {
     if (CanBeNull(kind.kind) && lua_isnoneornil(lua, index)) return {};
+    UnmarkContainer(lua, index);
     const bool isTable = lua_istable(lua, index);
     switch (kind.kind) {
     case ValueKind::Bool: return Read<bool>(lua, index);
@@ -267,9 +268,9 @@ void PushMarked(lua_State* lua, Value value) {
 }
 
 void UnmarkContainer(lua_State* lua, int index) {
-    // Every call passes here, and nothing derives from a marker.
-    const Box* box = lua_type(lua, index) == LUA_TUSERDATA ? ToLiveBox(lua, index) : nullptr;
-    if (!box || box->info->native != &typeid(Marker)) return;
+    // Nothing derives from a marker.
+    const Box* box = lua_type(lua, index) == LUA_TUSERDATA ? ToBox(lua, index) : nullptr;
+    if (!box || box->info->native != &typeid(Marker) || !box->IsAlive()) return;
     const Value& value = static_cast<const Marker*>(box->object)->value;
     switch (value.Kind()) {
     case ValueKind::Record: stack::PushShared(lua, value.As<DbasePtr>(), typeid(Dbase)); break;
@@ -281,6 +282,19 @@ void UnmarkContainer(lua_State* lua, int index) {
     default: return;
     }
     lua_replace(lua, index);
+}
+
+bool TakesContainer(const Type& type) {
+    switch (type.shape) {
+    case Shape::Object:
+        return type.native == &typeid(Dbase) || type.native == &typeid(ValueList) ||
+               type.native == &typeid(StringDict) || type.native == &typeid(IntDict);
+    case Shape::Optional:
+    case Shape::Rest: return TakesContainer(*type.parts[0]);
+    case Shape::Sequence:
+    case Shape::Map: return true;
+    default: return false;
+    }
 }
 
 Value stack::ReadValue(lua_State* lua, int index) {

@@ -24,4 +24,7 @@ void PushMarked(lua_State* lua, Value value);
 /// its kind, so that it serves wherever that does.
 void UnmarkContainer(lua_State* lua, int index);
 
+/// Whether a value of the type may be a native record, dictionary, array or list.
+bool TakesContainer(const Type& type);
+
 }  // namespace pyrrin::script
