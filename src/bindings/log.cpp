@@ -1,6 +1,7 @@
 #include "data/value.h"
 #include "log/log_mgr.h"
 #include "script/binder.h"
+#include "script/runtime/builtins.h"
 #include "script/runtime/failure.h"
 
 namespace pyrrin {
@@ -28,10 +29,13 @@ std::string TagOf(const Object& type) {
     return Require(name, "the name of the class");
 }
 
+/// A marked entry shows where the script stands, which the message's slot tells.
 template <LogLevel LEVEL>
-void Write(LogMgr& log, const Value& message, const Rest<>& args) {
+void Write(LogMgr& log, script::Slot<Value> message, const Rest<>& args) {
     if (!LogMgr::IsLevelEnabled(*log.GSetting(), LEVEL)) return;
-    log.Write(LEVEL, message, std::vector<FormatArg>(args.begin(), args.end()), &script::CallerStackText);
+    log.Write(LEVEL, script::Convert<Value>::Read(message.lua, message.index),
+              std::vector<FormatArg>(args.begin(), args.end()),
+              [lua = message.lua] { return script::CallerStackText(lua); });
 }
 
 template <LogLevel LEVEL, class Type>

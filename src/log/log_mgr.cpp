@@ -11,9 +11,9 @@ std::string TextOf(const FormatArg& message) {
 }
 
 std::string EntryText(const LogSetting& setting, LogLevel level, const FormatArg& message, const void* returnAddress,
-                      LogMgr::CallerStack callerStack = nullptr) {
+                      const LogMgr::CallerStack* callerStack = nullptr) {
     if (level < setting.MarkedLevel()) return TextOf(message);
-    const std::string stack = callerStack ? callerStack() : CallStackTextFrom(returnAddress);
+    const std::string stack = callerStack && *callerStack ? (*callerStack)() : CallStackTextFrom(returnAddress);
     return fmt::format("{}{}{}\r\n{}", LogColor::RED, TextOf(message), LogColor::NOR, stack);
 }
 
@@ -30,9 +30,9 @@ LogMgr::LogMgr() {
     gSetting_->BindDevice(0, std::make_shared<ConsoleLogDevice>(false));
 }
 
-void LogMgr::Write(LogLevel level, const FormatArg& message, FormatArgs args, CallerStack callerStack) {
+void LogMgr::Write(LogLevel level, const FormatArg& message, FormatArgs args, const CallerStack& callerStack) {
     if (!IsLogNeedRecord(*gSetting_, level)) return;
-    const Caller caller{__builtin_return_address(0), callerStack};
+    const Caller caller{__builtin_return_address(0), &callerStack};
     if (args.empty() || message.IsNull()) return Deliver(*gSetting_, level, message, caller);
     Deliver(*gSetting_, level, FormatWith(message.ToString(), args), caller);
 }

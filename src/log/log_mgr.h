@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -46,11 +47,11 @@ public:
     void Exception(LogTag type, const std::exception& exception);
 
     /// Gives the stack of a caller that is no native code, such as a script, one frame a line.
-    using CallerStack = std::string (*)();
+    using CallerStack = std::function<std::string()>;
 
     /// What the four above come to. With `args`, `message` is their format. A marked entry's stack starts at the
     /// caller: its native frames, or what `callerStack` gives.
-    void Write(LogLevel level, const FormatArg& message, FormatArgs args = {}, CallerStack callerStack = nullptr);
+    void Write(LogLevel level, const FormatArg& message, FormatArgs args = {}, const CallerStack& callerStack = {});
     /// A tagged entry is never marked. Given `args`, even none, `message` is their format.
     void Write(LogLevel level, LogTag type, const FormatArg& message, std::optional<FormatArgs> args = {});
 
@@ -105,7 +106,7 @@ private:
     /// Where a marked entry's stack starts.
     struct Caller {
         const void* returnAddress;
-        CallerStack stack = nullptr;
+        const CallerStack* stack = nullptr;
     };
     static void Deliver(const LogSetting& setting, LogLevel level, const FormatArg& message, Caller caller);
 

@@ -4,7 +4,6 @@
 
 #include "base/scope_exit.h"
 #include "script/runtime/box.h"
-#include "script/runtime/failure.h"
 #include "script/runtime/match.h"
 #include "script/runtime/values.h"
 
@@ -217,7 +216,6 @@ int Dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
     try {
         ++state.nativeDepth;
         const ScopeExit leave([&] { --state.nativeDepth; });
-        const ScriptCaller caller(lua);
         const Overload* overload = overloads.data();
         int base = count;
         if (overloads.size() > 1 || overload->parameters.size() != static_cast<std::size_t>(count) ||

@@ -11,8 +11,6 @@ constexpr std::string_view TRACEBACK_START = "\nstack traceback:";
 /// Its address is the registry key of the error that State::lastFailure belongs to.
 constexpr char LAST_ERROR = 0;
 
-thread_local lua_State* scriptCaller = nullptr;
-
 /// An error that has been through native code and back already carries its traceback.
 bool HasTraceback(lua_State* lua, int index) {
     return lua_type(lua, index) == LUA_TSTRING && ToView(lua, index).find(TRACEBACK_START) != std::string_view::npos;
@@ -112,18 +110,12 @@ TracedError ReadError(lua_State* lua, int index) {
     return error;
 }
 
-ScriptCaller::ScriptCaller(lua_State* lua) : outer_(std::exchange(scriptCaller, lua)) {}
-
-ScriptCaller::~ScriptCaller() {
-    scriptCaller = outer_;
-}
-
-std::string CallerStackText() {
+std::string CallerStackText(lua_State* lua) {
     std::string text;
     lua_Debug frame;
     // Level 0 is the native function itself.
-    for (int level = 1; scriptCaller && lua_getstack(scriptCaller, level, &frame); ++level) {
-        lua_getinfo(scriptCaller, "Sln", &frame);
+    for (int level = 1; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sln", &frame);
         if (std::string_view(frame.what) == "C") continue;
         text += fmt::format("{}  at {}:{}", text.empty() ? "" : "\n", frame.short_src, frame.currentline);
         if (frame.name) text += fmt::format(" in {}", frame.name);

@@ -32,19 +32,8 @@ TracedError ReadError(lua_State* lua, int index);
 /// From the text that AddTraceback gave; without a traceback in it, a plain Script error.
 [[noreturn]] void RaiseTraced(lua_State* lua, std::string_view text);
 
-/// While it lives, the native code that runs on this thread was called by the script running on `lua`.
-class ScriptCaller {
-public:
-    explicit ScriptCaller(lua_State* lua);
-    ScriptCaller(const ScriptCaller&) = delete;
-    ~ScriptCaller();
-
-private:
-    lua_State* outer_;
-};
-
-/// The module and line of each frame of the script that called the native code running on this thread, innermost
+/// The module and line of each frame of the script that called the native function running on `lua`, innermost
 /// first, one a line.
-std::string CallerStackText();
+std::string CallerStackText(lua_State* lua);
 
 }  // namespace pyrrin::script
