@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/callback.h"
+#include "engine/scene/component_pool.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
 
@@ -59,6 +60,9 @@ public:
 
     /// A subclass's own Declare calls its base's first.
     static void Declare(ComponentSchema&) {}
+
+    static void* operator new(std::size_t size) { return TakeComponentMemory(size); }
+    static void operator delete(void* memory, std::size_t size) { GiveBackComponentMemory(memory, size); }
 
     const ComponentType& Type() const { return *type_; }
     SceneObject& Owner() const { return *owner_; }
@@ -189,6 +193,7 @@ constexpr std::array<bool, FRAME_HOOK_COUNT> OverriddenHooks() {
 template <class T>
 constexpr auto FactoryOf() -> std::unique_ptr<Component> (*)() {
     if constexpr (std::is_default_constructible_v<T>) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "component memory has the default alignment");
         return [] { return std::unique_ptr<Component>(new T); };
     } else {
         return nullptr;

@@ -72,6 +72,27 @@ TEST(Frame, AllocatesNothingWhenIdle) {
     EXPECT_EQ(AllocationsOf([] { Step(10); }).count, 0u);
 }
 
+TEST(Frame, KeepsComponentsOfOneClassTogetherInMemory) {
+    // A size of its own, so that no other class shares its blocks.
+    struct Bulky : Component {
+        void OnUpdate() override { ++updates; }
+        std::array<char, 392> content{};
+        int updates = 0;
+    };
+    std::vector<std::uintptr_t> addresses;
+    for (int i = 0; i < 200; ++i) {
+        auto& object = SceneObject::Create("a");
+        object.AddComponent<Probe>();
+        addresses.push_back(reinterpret_cast<std::uintptr_t>(&object.AddComponent<Bulky>()));
+    }
+    // Nothing else lies between neighbours, but for a few at the ends of blocks.
+    int neighbours = 0;
+    for (std::size_t i = 1; i < addresses.size(); ++i) {
+        neighbours += addresses[i] - addresses[i - 1] < sizeof(Bulky) + sizeof(Probe);
+    }
+    EXPECT_GE(neighbours, 190);
+}
+
 TEST(Time, FollowsTheClockAndTheScale) {
     double now = 100;
     World::I().SetClock([&] { return now; });
