@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bench/support/ratio.h"
+#include "bindings/bindings.h"
 #include "script/domain.h"
 #include "tests/support/allocations.h"
 
@@ -75,6 +76,16 @@ Body ByHand(const char* source, Members members) {
     };
 }
 
+// Both operands stay the same, so that neither product wraps around.
+template <class Number>
+Body Multiplies(Number a, Number b) {
+    return [=](benchmark::State& state) {
+        const script::Object loop = script::Domain(ScriptSurface())
+                                        .Compile("local a, b = ...; local x; for i = 1, 1000 do x = a * b end", "loop");
+        for (auto _ : state) loop.Call(a, b);
+    };
+}
+
 double CountUpdateAllocations() {
     const auto root =
         script::Domain(CounterSurface()).Compile("return {Update = function() end}", "root").Call<script::Object>();
@@ -88,6 +99,8 @@ const Ratio bareCall("bound method call / hand-written, class without properties
                      ByHand(CALLS, Members::MethodsOnly), AtMost(1.5));
 const Ratio read("bound property read / hand-written C function", Bound(READS), ByHand(READS, Members::WithProperty),
                  AtMost(1.5));
+const Ratio multiply("Float multiply in a script / Lua integer multiply", Multiplies(Float::New(3), Float::New(0.5)),
+                     Multiplies(3, 5), AtMost(20));
 const Figure update("allocations in a call of a script's Update", CountUpdateAllocations, AtMost(0));
 
 }  // namespace

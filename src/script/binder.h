@@ -120,6 +120,7 @@ Callable Of(Result (*function)(Args...)) {
 
 template <class Self, class Result, class Class, class... Args>
 Callable Of(Result (Class::*method)(Args...)) {
+    static_assert(!std::is_same_v<Self, Float>, "a script holds a Float as a value, which a method cannot change");
     return Callable{Method<Self, decltype(method), Result, Args...>, &ConvertOf<Result>::TYPE, TYPES_OF<Self, Args...>}
         .To(method);
 }

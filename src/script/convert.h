@@ -14,6 +14,7 @@
 #include "base/event.h"
 #include "data/dbase.h"
 #include "data/value_list.h"
+#include "fixed/float.h"
 #include "script/object.h"
 #include "script/stack.h"
 
@@ -46,6 +47,17 @@ struct Convert {
             stack::PushShared(lua, std::make_shared<T>(std::move(object)), typeid(T));
         }
     }
+};
+
+/// Lua holds a Float as a light userdata whose address is the raw value, so that arithmetic in a script makes no
+/// garbage. Every light userdata has the same metatable, so no other class can travel so; and a Float held by Lua
+/// cannot be changed in place, only replaced.
+template <>
+struct Convert<Float> {
+    static constexpr Type TYPE{Shape::Object, false, &typeid(Float)};
+
+    static Float Read(lua_State* lua, int index) { return Float::New(stack::ReadLightValue(lua, index, TYPE)); }
+    static void Push(lua_State* lua, Float value, Lender) { stack::PushLightValue(lua, value.internal_value); }
 };
 
 template <class T>
@@ -460,7 +472,7 @@ struct Invoker<std::index_sequence<I...>, Result, Args...> {
 
     template <class Self, class Method>
     static void CallOn(lua_State* lua, Method method) {
-        Self& self = Convert<Self>::Read(lua, 1);
+        auto&& self = Convert<Self>::Read(lua, 1);
         if constexpr (std::is_void_v<Result>) {
             (self.*method)(Parameter<Args>::Converter::Read(lua, I + 2)...);
         } else {

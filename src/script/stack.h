@@ -53,6 +53,8 @@ std::int64_t ReadInteger(lua_State* lua, int index, const Type& type);
 double ReadNumber(lua_State* lua, int index, const Type& type);
 std::string_view ReadText(lua_State* lua, int index, const Type& type);
 void* ReadObject(lua_State* lua, int index, const Type& type);
+/// The bits of a light userdata.
+std::int64_t ReadLightValue(lua_State* lua, int index, const Type& type);
 std::shared_ptr<void> ReadShared(lua_State* lua, int index, const Type& type);
 Value ReadValue(lua_State* lua, int index);
 ReferencePtr ReadReference(lua_State* lua, int index, const Type& type);
@@ -104,6 +106,7 @@ void PushNumber(lua_State* lua, double value);
 void PushText(lua_State* lua, std::string_view text);
 void PushValue(lua_State* lua, const Value& value);
 void PushReference(lua_State* lua, Reference* reference);
+void PushLightValue(lua_State* lua, std::int64_t bits);
 
 /// For a type that can be copied as plain bytes.
 void PushCopy(lua_State* lua, const void* object, const std::type_info& native);

@@ -24,6 +24,40 @@ TEST(FixedBindings, TheKindOfANumberPicksItsConversion) {
     )lua"));
 }
 
+TEST(FixedBindings, ArithmeticInAScriptMakesNoGarbage) {
+    EXPECT_TRUE(test::Script().Runs(R"lua(
+        local a, b, x = Float.New(3), Float.New(0.5)
+        local function run()
+            for i = 1, 1000 do x = (a * b + a - b / a) % a * 2 + 0.5 - -a end
+        end
+        -- The first run may grow the stack.
+        run()
+        local before = collectgarbage("count")
+        run()
+        equal(collectgarbage("count"), before)
+        equal(x.internal_value, 0x62AAAC)
+    )lua"));
+}
+
+TEST(FixedBindings, ANumberIsAValueThatScriptsReplace) {
+    test::Script lua;
+    EXPECT_TRUE(lua.Runs(R"lua(
+        local a, b = Float.New(3), Float.New(Kind.int64(3 << 20))
+        assert(a == b and rawequal(a, b) and not (a == 3))
+        equal(type(a), "userdata")
+        equal(getmetatable(a), "Float")
+        equal(tostring(Float.New(1.5)) .. "", "1.5")
+        local record = Dbase.new()
+        record:Set("f", a)
+        equal(record:Query("f"), a)
+        raises("Float.internal_value cannot be assigned", function() a.internal_value = 5 end)
+        raises("Float.Sqrt: bad argument #1 (expected Float, got string)", Float.Sqrt, "4")
+        raises("no overload takes (Float)", Float.New, a)
+        raises("Float.Nothing does not exist", function() return a.Nothing end)
+    )lua"));
+    EXPECT_EQ(lua.Eval<Float>("Float.New(3) * Float.New(0.5)"), Float::New(3) * Float::New(0.5));
+}
+
 TEST(FixedBindings, OnlyAssignmentChangesAStatic) {
     EXPECT_TRUE(test::Script().Runs(R"lua(
         local copy = Float3.one

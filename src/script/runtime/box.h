@@ -6,8 +6,8 @@
 
 namespace pyrrin::script {
 
-/// The content of every userdata in a domain. Scripts have no way to make a userdata of their own or to see a light
-/// one, so whatever has an address is a Box. A plain struct lies right behind its Box.
+/// The content of every full userdata in a domain. Scripts have no way to make a userdata of their own, so whatever
+/// has an address is a Box; a light userdata is a Float. A plain struct lies right behind its Box.
 struct Box {
     const ClassInfo* info;
     void* object;
@@ -39,7 +39,7 @@ struct Box {
 };
 
 inline Box* ToBox(lua_State* lua, int index) {
-    return static_cast<Box*>(lua_touserdata(lua, index));
+    return lua_type(lua, index) == LUA_TUSERDATA ? static_cast<Box*>(lua_touserdata(lua, index)) : nullptr;
 }
 
 /// Turns a box whose entity was replaced by another, as a Transform by a RectTransform, into a box of that one.

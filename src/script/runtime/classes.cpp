@@ -53,6 +53,25 @@ int CallUnary(lua_State* lua) {
     return CallMember(lua);
 }
 
+/// Scripts do much arithmetic between Floats, which needs no choice among the overloads.
+int CallBetweenFloats(lua_State* lua) {
+    if (lua_type(lua, 1) != LUA_TLIGHTUSERDATA || lua_type(lua, 2) != LUA_TLIGHTUSERDATA) return CallMember(lua);
+    return Dispatch(lua, *Upvalue<Member>(lua, 1), {Upvalue<Overload>(lua, 2), 1});
+}
+
+/// The overload of a binary operator that takes two Floats, if there is one.
+const Overload* BetweenFloats(const Member& member) {
+    const auto isFloat = [](const Type* type) {
+        return type->shape == Shape::Object && *type->native == typeid(Float);
+    };
+    for (const Overload& overload : member.overloads) {
+        if (overload.parameters.size() == 2 &&
+            std::all_of(overload.parameters.begin(), overload.parameters.end(), isFloat))
+            return &overload;
+    }
+    return nullptr;
+}
+
 int CallEqual(lua_State* lua) {
     const Member& member = *Upvalue<Member>(lua, 1);
     const Overload* overload = ChooseOverload(lua, member.overloads);
@@ -73,7 +92,8 @@ int DefaultText(lua_State* lua) {
 }
 
 int CallText(lua_State* lua) {
-    return ToBox(lua, 1)->IsAlive() ? CallMember(lua) : DefaultText(lua);
+    const Box* box = ToBox(lua, 1);
+    return !box || box->IsAlive() ? CallMember(lua) : DefaultText(lua);
 }
 
 int ClassText(lua_State* lua) {
@@ -97,7 +117,7 @@ int RaiseNoMember(lua_State* lua, const char* problem) {
 /// The upvalues are the table of members, the class and its indexer, if it has one.
 int CallIndexer(lua_State* lua, int count) {
     lua_settop(lua, count);
-    if (!ToBox(lua, 1)->IsAlive() && FollowSuccessor(lua, 1)) {
+    if (const Box* box = ToBox(lua, 1); box && !box->IsAlive() && FollowSuccessor(lua, 1)) {
         if (count == 2) lua_gettable(lua, 1);
         if (count == 3) lua_settable(lua, 1);
         return 1;
@@ -171,8 +191,15 @@ void PushTables(lua_State* lua, const ClassInfo& info, Members members) {
     }
     for (const auto& [name, member] : members) {
         const bool isOperator = member->kind == MemberKind::Operator;
+        const bool callsMember = isOperator && OperatorCaller(name) == CallMember;
+        const Overload* ofFloats =
+            callsMember && info.native && *info.native == typeid(Float) ? BetweenFloats(*member) : nullptr;
         if (member->IsProperty()) {
             PushAddress(lua, member);
+        } else if (ofFloats) {
+            PushAddress(lua, member);
+            PushAddress(lua, ofFloats);
+            lua_pushcclosure(lua, CallBetweenFloats, 2);
         } else {
             PushClosure(lua, *member, isOperator ? OperatorCaller(name) : CallMember);
         }
@@ -250,6 +277,14 @@ void OpenClasses(lua_State* lua) {
         Publish(lua, scopes, info.name);
     }
     lua_pop(lua, 1);
+
+    // All light userdata share one metatable.
+    if (const ClassInfo* number = state.surface->Find(typeid(Float))) {
+        lua_pushlightuserdata(lua, nullptr);
+        PushMetatable(lua, *number);
+        lua_setmetatable(lua, -2);
+        lua_pop(lua, 1);
+    }
 }
 
 void PushClass(lua_State* lua, const ClassInfo& info) {

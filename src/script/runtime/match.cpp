@@ -85,6 +85,7 @@ bool HasKeysBeyondLength(lua_State* lua, int index) {
 }
 
 int ObjectCost(lua_State* lua, int index, const Type& type, bool mayConvert) {
+    if (lua_type(lua, index) == LUA_TLIGHTUSERDATA && *type.native == typeid(Float)) return 0;
     if (const Box* box = ToBox(lua, index)) {
         if (!ToLiveBox(lua, index)) return NO_MATCH;
         void* none = nullptr;
@@ -252,6 +253,7 @@ std::string DescribeValue(lua_State* lua, int index) {
         return text == type ? type : type + " " + text;
     }
     if (const Box* box = ToBox(lua, index)) return (box->IsAlive() ? "" : "destroyed ") + box->info->name;
+    if (lua_type(lua, index) == LUA_TLIGHTUSERDATA) return ClassOf(lua, typeid(Float)).name;
     if (lua_isinteger(lua, index)) return "number " + std::to_string(lua_tointeger(lua, index));
     if (lua_type(lua, index) == LUA_TNUMBER) return "number " + Value(lua_tonumber(lua, index)).ToString();
 

@@ -135,6 +135,11 @@ std::string_view ReadText(lua_State* lua, int index, const Type& type) {
     return result;
 }
 
+std::int64_t ReadLightValue(lua_State* lua, int index, const Type& type) {
+    if (lua_type(lua, index) != LUA_TLIGHTUSERDATA) throw Mismatch(lua, index, type);
+    return reinterpret_cast<std::intptr_t>(lua_touserdata(lua, index));
+}
+
 void* ReadObject(lua_State* lua, int index, const Type& type) {
     const auto instance = [&]() -> void* {
         const Box* box = ToLiveBox(lua, index);
@@ -274,6 +279,10 @@ void PushReference(lua_State* lua, Reference* reference) {
     if (reference->state.get() != &State::Of(lua))
         return PushShared(lua, reference->shared_from_this(), typeid(Reference));
     lua_rawgeti(lua, LUA_REGISTRYINDEX, reference->key);
+}
+
+void PushLightValue(lua_State* lua, std::int64_t bits) {
+    lua_pushlightuserdata(lua, reinterpret_cast<void*>(static_cast<std::intptr_t>(bits)));
 }
 
 void PushEvent(lua_State* lua, const void* event, const EventAccess& access) {

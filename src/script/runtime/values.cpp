@@ -54,7 +54,6 @@ Value FromBox(lua_State* lua, int index) {
     if (StringDictPtr dictionary = ShareAs<StringDict>(box)) return dictionary;
     if (IntDictPtr dictionary = ShareAs<IntDict>(box)) return dictionary;
     if (OpaqueObjectPtr opaque = ShareAs<OpaqueObject>(box)) return opaque;
-    if (const Float* number = box.As<Float>()) return *number;
     if (const Decimal* number = box.As<Decimal>()) return *number;
     if (const VectorView* view = box.As<VectorView>()) {
         return ValueList::ListOf(KindOf(*view->access->element), stack::ReadValues(lua, index, Convert<Value>::TYPE));
@@ -304,6 +303,7 @@ Value stack::ReadValue(lua_State* lua, int index) {
     case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
     case LUA_TSTRING: return ToView(lua, index);
     case LUA_TUSERDATA: return FromBox(lua, index);
+    case LUA_TLIGHTUSERDATA: return Convert<Float>::Read(lua, index);
     case LUA_TNUMBER: break;
     default: return State::Of(lua).Refer(lua, index);
     }
