@@ -86,6 +86,8 @@ void Image::Declare(ComponentSchema& schema) {
 }
 
 void Image::SetSprite(SpritePtr sprite) {
+    // Animations set the same sprite again in most frames.
+    if (sprite == sprite_) return;
     const Vector2 before{GetLayoutSizes(0).preferred, GetLayoutSizes(1).preferred};
     Change(sprite_, sprite);
     if (before != Vector2{GetLayoutSizes(0).preferred, GetLayoutSizes(1).preferred}) SetLayoutDirty();

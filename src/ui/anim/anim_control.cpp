@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+const SpritePtr NO_SPRITE;
+
 AnimClipPtr FindClip(const std::string& name) {
     AnimClipPtr clip = AnimCenter::I().Get(name);
     if (!clip) LogMgr::I().Warning("Can't find the animclip named " + name);
@@ -88,11 +90,11 @@ void AnimControl::OnFirstStart() {
 }
 
 void AnimControl::OnUpdate() {
-    const std::shared_ptr<Anim> anim = currAnim_;
+    Anim* anim = currAnim_.get();
     if (!anim) return;
     const auto [index, finished] =
         anim->sequence_.At(Time::GameTime() - anim->startTime_, anim->clip_->framesPerSecond);
-    if (const SpritePtr sprite = index ? anim->sprites_[*index] : nullptr) {
+    if (const SpritePtr& sprite = index ? anim->sprites_[*index] : NO_SPRITE) {
         if (image_) image_->SetSprite(sprite);
         if (render_) render_->SetSprite(sprite);
     }
@@ -102,6 +104,8 @@ void AnimControl::OnUpdate() {
     if (!finished || !anim->finishCallback_ || finishing_) return;
     finishing_ = true;
     const ScopeExit done([this] { finishing_ = false; });
+    // The callback may end the play.
+    const std::shared_ptr<Anim> held = currAnim_;
     std::exchange(anim->finishCallback_, nullptr)();
 }
 
