@@ -113,8 +113,8 @@ void CanvasSystem::DrawItems(const Camera* camera) {
         const DrawOrder::Scope& scope = order_.scopes[item.scope];
         if (!DrawOrder::IsSeenBy(item, camera) || !(scope.alpha > 0)) continue;
         const Drawable& drawable = *item.drawable;
-        batcher_.Add(drawable.GetMesh(), toScreen * drawable.GetTransform().LocalToWorld(), scope.alpha,
-                     drawable.MainTexture(), drawable.GetMaterial().get(), WithinViewport(scope.clip, camera));
+        batcher_.Add(drawable.GetMesh(), toScreen * item.transform->LocalToWorld(), scope.alpha, drawable.MainTexture(),
+                     drawable.GetMaterial().get(), WithinViewport(scope.clip, camera));
     }
     batcher_.Flush();
 }

@@ -55,6 +55,7 @@ void DrawOrder::Visit(const SceneObject& object, Item context) {
         Drawable* drawable = items[i].drawable;
         items[i] = context;
         items[i].drawable = drawable;
+        items[i].transform = &object.GetTransform();
         if (const auto* sprite = dynamic_cast<SpriteRenderer*>(drawable)) {
             items[i].sortingOrder = sprite->SortingOrder();
         } else if (context.canvas) {

@@ -25,6 +25,8 @@ struct DrawOrder {
 
     struct Item {
         Drawable* drawable;
+        /// The drawable's, kept here so that drawing need not look it up through the object.
+        const Transform* transform;
         /// Null for a sprite renderer.
         Graphic* graphic;
         /// The outermost; null for what belongs to the world.

@@ -57,11 +57,12 @@ void AnimControl::Anim::Dispose() {
 }
 
 void AnimControl::Play(USpriteAtlas* atlas, const AnimClipPtr& clip, AnimWrapMode animWrapMode) {
-    Start(atlas, std::make_shared<Anim>(clip, animWrapMode, -1, nullptr));
+    Start(atlas, std::allocate_shared<Anim>(ComponentAllocator<Anim>(), clip, animWrapMode, -1, nullptr));
 }
 
 void AnimControl::Play(USpriteAtlas* atlas, const AnimClipPtr& clip, int times, Action lastFrameCallback) {
-    Start(atlas, std::make_shared<Anim>(clip, AnimWrapMode::Normal, times, std::move(lastFrameCallback)));
+    Start(atlas, std::allocate_shared<Anim>(ComponentAllocator<Anim>(), clip, AnimWrapMode::Normal, times,
+                                            std::move(lastFrameCallback)));
 }
 
 void AnimControl::Play(USpriteAtlas* atlas, const std::string& clipName, AnimWrapMode animWrapMode) {

@@ -40,7 +40,8 @@ public:
         FrameSequence sequence_;
         Action finishCallback_;
         float startTime_;
-        std::vector<std::shared_ptr<engine::Sprite>> sprites_;
+        std::vector<std::shared_ptr<engine::Sprite>, engine::ComponentAllocator<std::shared_ptr<engine::Sprite>>>
+            sprites_;
         std::vector<std::string> takenPaths_;
     };
 
