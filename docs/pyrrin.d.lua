@@ -35,7 +35,15 @@ Alignment = {
 ---@field onValueChanged (fun(arg1: integer))|nil
 AmountRegulator = {}
 
+---Gives whether the value differs from the variable, and the variable's new value.
+---@param variable integer
+---@param value integer
+---@return boolean, integer
+function AmountRegulator.TrySetValue(variable, value) end
+
 function AmountRegulator:AddAmount() end
+
+function AmountRegulator:AddAmountTimer() end
 
 ---@param arg1 integer
 ---@return integer
@@ -67,6 +75,8 @@ function AmountRegulator:SetData(initial, maximum, minimum, showWithMax) end
 function AmountRegulator:SetValue(arg1) end
 
 function AmountRegulator:SubAmount() end
+
+function AmountRegulator:SubAmountTimer() end
 
 ---@class AnimCenter
 ---@field I AnimCenter
@@ -739,9 +749,6 @@ function Component:SetActive2(arg1) end
 
 ---@param arg1 boolean
 function Component:SetActiveEx(arg1) end
-
----@param arg1 string
-function Component:SetPageText(arg1) end
 
 ---@param routine function
 ---@return RoutineId
@@ -5668,7 +5675,7 @@ function RectTransformUtils.SetImageText(arg1, arg2) end
 ---@param arg2 string
 function RectTransformUtils.SetObjectChildText(arg1, arg2) end
 
----@param arg1 Component
+---@param arg1 UIPage
 ---@param arg2 string
 function RectTransformUtils.SetPageText(arg1, arg2) end
 
@@ -7536,6 +7543,9 @@ function UIPage:SetDefault() end
 ---@param on boolean
 function UIPage:SetIsOn(on) end
 
+---@param arg1 string
+function UIPage:SetPageText(arg1) end
+
 ---@class UIPages: Component
 ---@field SelectedPage UIPage
 ---@field pages List|nil
@@ -8557,11 +8567,13 @@ function Vorlo.Stop(target, type, includechildren) end
 ---@param includechildren boolean
 function Vorlo.Stop(target, includechildren) end
 
----@param name string
+---Without a name, the tweens that have none.
+---@param name string|nil
 function Vorlo.StopByName(name) end
 
+---Without a name, the tweens that have none.
 ---@param target SceneObject|nil
----@param name string
+---@param name string|nil
 ---@param includechildren? boolean
 function Vorlo.StopByName(target, name, includechildren) end
 
@@ -9053,7 +9065,7 @@ function VorloUtils.PauseTween(go) end
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupBigFrame(frame, alphaCallBack, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupBigFrameEnd(frame, endCallBack) end
 
@@ -9062,7 +9074,7 @@ function VorloUtils.PopupBigFrameEnd(frame, endCallBack) end
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupFrame(frame, alphaCallBack, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param alphaCallBack? (fun(arg1: number))|nil
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupFrameEnd(frame, alphaCallBack, endCallBack) end
@@ -9073,7 +9085,7 @@ function VorloUtils.PopupFrameEnd(frame, alphaCallBack, endCallBack) end
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupLittleFrame(frame, delay, alphaCallBack, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param alphaCallBack? (fun(arg1: number))|nil
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupLittleFrameEnd(frame, alphaCallBack, endCallBack) end
@@ -9083,17 +9095,17 @@ function VorloUtils.PopupLittleFrameEnd(frame, alphaCallBack, endCallBack) end
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupMushroom(frame, delay, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param delay number
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupNum(frame, delay, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param delay number
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupNum2(frame, delay, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param delay number
 ---@param endCallBack? (fun())|nil
 function VorloUtils.PopupNum3(frame, delay, endCallBack) end
@@ -9196,20 +9208,22 @@ function VorloUtils.ScaleTo(go, scale, ease, time) end
 ---@return VorloUtils.VorloScaleTo
 function VorloUtils.ScaleToPath(go, scalePath, ease, time) end
 
+---A parent that is nil stands for the top of the scene; one that has been destroyed changes nothing.
 ---@param go SceneObject
 ---@param parent Transform|nil
 function VorloUtils.SetParent(go, parent) end
 
+---A parent that is nil stands for the top of the scene; one that has been destroyed changes nothing.
 ---@param go SceneObject
----@param parent SceneObject
+---@param parent SceneObject|nil
 function VorloUtils.SetParent(go, parent) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param delay number
 ---@param endCallBack? (fun())|nil
 function VorloUtils.ShakeDanmakuItem(frame, delay, endCallBack) end
 
----@param frame SceneObject
+---@param frame SceneObject|nil
 ---@param delay number
 ---@param endCallBack? (fun())|nil
 function VorloUtils.ShakeItem(frame, delay, endCallBack) end
@@ -9244,7 +9258,7 @@ function VorloUtils.ShowPanel(group, time) end
 ---@return VorloUtils.VorloScaleTo
 function VorloUtils.Shrink(go, ease, time) end
 
----@param name string
+---@param name string|nil
 function VorloUtils.StopByName(name) end
 
 ---@param go SceneObject|nil
