@@ -27,8 +27,17 @@ struct Tables : Singleton<Tables, ShutdownPhase::Foundation> {
 };
 
 Bytes Substitute(ByteSpan source, const Table& table) {
-    Bytes result = ToBytes(source);
-    for (std::uint8_t& byte : result) byte = table[byte];
+    // One pass from the source into the result, eight bytes a step: a loop of one byte a step is held back by its own
+    // bookkeeping and by where its few instructions happen to lie.
+    constexpr std::size_t STEP = 8;
+    Bytes result(source.size());
+    const std::uint8_t* in = source.data();
+    std::uint8_t* out = result.data();
+    const std::size_t whole = source.size() - source.size() % STEP;
+    for (std::size_t i = 0; i < whole; i += STEP) {
+        for (std::size_t k = 0; k < STEP; ++k) out[i + k] = table[in[i + k]];
+    }
+    for (std::size_t i = whole; i < source.size(); ++i) out[i] = table[in[i]];
     return result;
 }
 

@@ -124,5 +124,18 @@ TEST(Substitution, TheTableNeverChanges) {
     EXPECT_NE(SecurityUtil::BinrEncrypt(plain), scrambled);
 }
 
+TEST(Substitution, EveryLengthMapsEachByteAlone) {
+    // Single bytes take the plain path; longer texts go through whole steps as well, and must agree with it.
+    Bytes plain(19);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(250 + 7 * i);
+    for (std::size_t length = 0; length <= plain.size(); ++length) {
+        const ByteSpan part(plain.data(), length);
+        Bytes expected;
+        for (const std::uint8_t byte : part) expected.push_back(SecurityUtil::BinrEncrypt(Bytes{byte}).at(0));
+        EXPECT_EQ(SecurityUtil::BinrEncrypt(part), expected) << length;
+        EXPECT_EQ(SecurityUtil::BinrDecrypt(expected), Bytes(part.begin(), part.end())) << length;
+    }
+}
+
 }  // namespace
 }  // namespace pyrrin::test
