@@ -10,8 +10,10 @@
 namespace pyrrin::bench {
 namespace {
 
-constexpr int ROUNDS = 5;
-constexpr double SECONDS_PER_RUN = 0.1;
+// On a busy machine the best of many short turns is steadier than the best of a few long ones: each turn is another
+// chance to run while the neighbours are quiet.
+constexpr int ROUNDS = 12;
+constexpr double SECONDS_PER_RUN = 0.05;
 
 struct Row {
     std::string name;
@@ -62,8 +64,13 @@ Ratio::Ratio(std::string name, Body subject, Body peer, Target target, Timing ti
         double bestSubject = std::numeric_limits<double>::infinity();
         double bestPeer = bestSubject;
         for (int round = 0; round < ROUNDS; ++round) {
-            bestSubject = std::min(bestSubject, TimePerIteration(subject, timing));
-            bestPeer = std::min(bestPeer, TimePerIteration(peer, timing));
+            // Each goes first in every other round, so that neither always finds the heap and caches as the other
+            // left them.
+            const bool subjectFirst = round % 2 == 0;
+            for (const bool isSubject : {subjectFirst, !subjectFirst}) {
+                double& best = isSubject ? bestSubject : bestPeer;
+                best = std::min(best, TimePerIteration(isSubject ? subject : peer, timing));
+            }
         }
         return bestSubject / bestPeer;
     };
