@@ -123,13 +123,15 @@ Value ParseStandard(std::string_view text) {
 }
 
 const Body domParsing = Decoding(Json::Write, ParseDom);
+const Body msgpackUnpacking = Decoding(PackTable, Unpack);
 
 const Ratio rows[] = {
     {"JsonBinary decode / RapidJSON DOM parse", BinaryDecoding(), domParsing, AtMost(1)},
     {"FJSN decode / RapidJSON DOM parse", FjsnDecoding(), domParsing, AtMost(1)},
     {"JsonText decode / RapidJSON DOM parse", TextDecoding(), domParsing, AtMost(2)},
     {"standard JSON into records / RapidJSON DOM parse", Decoding(Json::Write, ParseStandard), domParsing},
-    {"msgpack unpack / RapidJSON DOM parse", Decoding(PackTable, Unpack), domParsing},
+    {"msgpack unpack / RapidJSON DOM parse", msgpackUnpacking, domParsing},
+    {"JsonBinary decode / msgpack unpack", BinaryDecoding(), msgpackUnpacking, AtMost(1.5)},
     {"JsonBinary encode / RapidJSON writer", Encoding(EncodeBinary), WriteDom, AtMost(1)},
     {"JsonText encode / RapidJSON writer", Encoding(JsonText::Serialize), WriteDom, AtMost(2)},
     {"msgpack pack / RapidJSON writer", Encoding(PackTable), WriteDom},
