@@ -237,14 +237,18 @@ private:
         const JSONType tag = reader_.ReadType();
         const int count = reader_.ReadCount();
         const ValueType element = type.element ? *type.element : ValueType{.kind = StoredKind(tag)};
-        return RecordBuilder::FillArray(element.kind, count, [&] {
-            return element.Convert(tag == JSONType::eJT_UserObject ? DeserializeObject(element)
-                                                                   : reader_.ReadObject(tag));
-        });
+        return RecordBuilder::FillArray(
+            element.kind, count,
+            [&] {
+                return element.Convert(tag == JSONType::eJT_UserObject ? DeserializeObject(element)
+                                                                       : reader_.ReadObject(tag));
+            },
+            records_.Reservation(count));
     }
 
     const ValueType objectType_;
     BinaryJsonReader reader_;
+    RecordBuilder records_;
     int depth_ = 0;
 };
 

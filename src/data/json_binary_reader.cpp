@@ -139,8 +139,9 @@ ValueListPtr JsonBinaryReader::ReadArray() {
     if (claimed == 0) return ValueList::NewArray(ValueKind::Any, 0);
     if (tag <= JsonBinary::TYPE_NULL || tag > JsonBinary::TYPE_RESERVED) RaiseUnknownTag(tag);
     const ElementType type = ELEMENT_TYPES[tag];
-    return RecordBuilder::FillArray(type.kind, reader_.CheckCount(claimed, type.leastBytes),
-                                    [&] { return ReadElement(tag); });
+    const int count = reader_.CheckCount(claimed, type.leastBytes);
+    return RecordBuilder::FillArray(
+        type.kind, count, [&] { return ReadElement(tag); }, records_.Reservation(count));
 }
 
 int JsonBinaryReader::ReadEntryCount() {

@@ -129,6 +129,14 @@ TEST(Fjsn, RefusesBadInputWithoutALargeAllocation) {
         const auto refuse = [&] { EXPECT_RAISES(Fjsn::BinaryDeserialize(bad.document), bad.kind, bad.message); };
         EXPECT_LT(AllocationsOf(refuse).bytes, 16384u);
     }
+
+    // Every level of a nesting claims a million elements over the same bytes.
+    std::string claims;
+    for (int i = 0; i < 200; ++i) claims += "0E 0F 40 42 0F 00 ";
+    Bytes greedy = Unpooled(claims);
+    greedy.resize(greedy.size() + 1'000'000, 0xFF);
+    const auto refuse = [&] { EXPECT_RAISES(Fjsn::BinaryDeserialize(greedy), ErrorKind::BadData, "Unkown JSON type"); };
+    EXPECT_LT(AllocationsOf(refuse).bytes, 8u << 20);
 }
 
 TEST(UserObject, TravelsThroughBothFormsByItsFields) {

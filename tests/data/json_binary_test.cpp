@@ -152,6 +152,15 @@ TEST(JsonBinary, RefusesBadInputWithoutALargeAllocation) {
     }
     EXPECT_RAISES(JsonBinary::Deserialize(Hex("00 08 05"), 0, 2), ErrorKind::IndexOutOfRange);
     EXPECT_RAISES(JsonBinary::Deserialize<DbasePtr>(Hex("00 08 05")), ErrorKind::InvalidCast);
+
+    // Every level of a nesting claims a million elements over the same bytes: a long table gets its room at once, but
+    // the claims cannot add up.
+    std::string claims = "00";
+    for (int i = 0; i < 200; ++i) claims += " 11 C0 84 3D 12";
+    Bytes greedy = Hex(claims);
+    greedy.resize(greedy.size() + 1'000'000, 0xFF);
+    const auto refuse = [&] { EXPECT_RAISES(JsonBinary::Deserialize(greedy), ErrorKind::BadData, "type:-1"); };
+    EXPECT_LT(AllocationsOf(refuse).bytes, 8u << 20);
 }
 
 }  // namespace
