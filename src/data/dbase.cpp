@@ -51,9 +51,7 @@ bool TryRead(const StringDict& data, std::string_view key, T& ret) {
 
 Dbase::Dbase() : data_(std::make_shared<StringDict>()) {}
 
-Dbase::Dbase(int capacity) : Dbase() {
-    data_->Reserve(capacity);
-}
+Dbase::Dbase(int capacity) : data_(StringDict::WithRoom(capacity)) {}
 
 Dbase::Dbase(bool) : data_(StringDict::IgnoringCase()) {}
 

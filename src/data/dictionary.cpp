@@ -34,6 +34,33 @@ bool SameKey(std::int32_t a, std::int32_t b, bool) {
     return a == b;
 }
 
+/// Allocates a dictionary's shared block with the room for its entries after it.
+template <class T, class Entry>
+struct WithRoomAfter {
+    using value_type = T;
+
+    explicit WithRoomAfter(Entry** room, std::size_t capacity) : room(room), capacity(capacity) {}
+    template <class U>
+    WithRoomAfter(const WithRoomAfter<U, Entry>& other) : room(other.room), capacity(other.capacity) {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && alignof(Entry) <= alignof(T));
+        const std::size_t head = (count * sizeof(T) + alignof(Entry) - 1) / alignof(Entry) * alignof(Entry);
+        auto* block = static_cast<std::byte*>(::operator new(head + capacity * sizeof(Entry)));
+        *room = reinterpret_cast<Entry*>(block + head);
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) noexcept { ::operator delete(block); }
+
+    template <class U>
+    bool operator==(const WithRoomAfter<U, Entry>&) const {
+        return true;
+    }
+
+    Entry** room;
+    std::size_t capacity;
+};
+
 }  // namespace
 
 /// Open addressing over entry positions. A removed entry stays in the array, marked, until the next rebuild.
@@ -60,6 +87,21 @@ Dictionary<Key, KeyView>::Dictionary(const Dictionary& other)
       keyBits_(other.keyBits_),
       entries_(other.entries_),
       index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+
+template <class Key, class KeyView>
+Dictionary<Key, KeyView>::Dictionary(RoomKey, const Room& room)
+    : entries_(RoomAllocator<Entry>(room.entries, room.capacity)) {
+    entries_.reserve(room.capacity);
+}
+
+template <class Key, class KeyView>
+template <class Derived>
+std::shared_ptr<Derived> Dictionary<Key, KeyView>::MakeWithRoom(int capacity) {
+    if (capacity < 0) Raise(ErrorKind::InvalidArgument, "the capacity {} is negative", capacity);
+    if (capacity == 0) return std::make_shared<Derived>();
+    Room room{.capacity = static_cast<std::size_t>(std::min(capacity, MAX_RESERVE))};
+    return std::allocate_shared<Derived>(WithRoomAfter<Derived, Entry>(&room.entries, room.capacity), RoomKey{}, room);
+}
 
 template <class Key, class KeyView>
 Dictionary<Key, KeyView>::~Dictionary() = default;
@@ -127,7 +169,7 @@ bool Dictionary<Key, KeyView>::Remove(KeyView key) {
 
 template <class Key, class KeyView>
 void Dictionary<Key, KeyView>::Clear() {
-    const std::vector<Entry> removed = std::exchange(entries_, {});
+    const auto removed = std::exchange(entries_, {});
     ++version_;
     count_ = 0;
     keyBits_ = 0;
@@ -231,6 +273,10 @@ void Dictionary<Key, KeyView>::Reindex() {
 
 template class Dictionary<SharedString, std::string_view>;
 template class Dictionary<std::int32_t, std::int32_t>;
+
+StringDictPtr StringDict::WithRoom(int capacity) {
+    return MakeWithRoom<StringDict>(capacity);
+}
 
 StringDictPtr StringDict::IgnoringCase() {
     auto dictionary = std::make_shared<StringDict>();

@@ -6,11 +6,45 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/value.h"
 
 namespace pyrrin {
+
+/// Hands the storage that came with its dictionary's own allocation to the first reservation that fits it, and never
+/// frees it alone. Anything else comes from the heap, as a copy's storage does.
+template <class T>
+class RoomAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    RoomAllocator() = default;
+    RoomAllocator(T* room, std::size_t capacity) : room_(room), capacity_(capacity) {}
+
+    RoomAllocator select_on_container_copy_construction() const { return {}; }
+
+    T* allocate(std::size_t count) {
+        if (room_ && !given_ && count <= capacity_) {
+            given_ = true;
+            return room_;
+        }
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* storage, std::size_t count) noexcept {
+        if (storage != room_) std::allocator<T>().deallocate(storage, count);
+    }
+
+    bool operator==(const RoomAllocator& other) const { return room_ == other.room_; }
+
+private:
+    T* room_ = nullptr;
+    std::size_t capacity_ = 0;
+    bool given_ = false;
+};
 
 /// What StringDict and IntDict have in common: values by key, enumerated in the order in which the keys were added.
 /// The entries lie in one flat array, which gets a hash index once it is too long to search.
@@ -57,8 +91,22 @@ public:
         std::size_t position_;
     };
 
+    /// Where the room for the entries of a dictionary made by WithRoom lies: filled in once the allocation is made.
+    struct Room {
+        Entry* entries = nullptr;
+        std::size_t capacity = 0;
+    };
+
+protected:
+    /// Keeps the constructor over a room to MakeWithRoom.
+    struct RoomKey {};
+
+public:
     Dictionary();
     Dictionary(std::initializer_list<Entry> entries);
+    /// Builds the dictionary over its room and reserves it, for MakeWithRoom. Takes a reference since the room's place
+    /// is known only once the memory for the dictionary has been allocated, just before it is built.
+    Dictionary(RoomKey, const Room& room);
     Dictionary(const Dictionary& other);
     Dictionary& operator=(const Dictionary&) = delete;
     ~Dictionary();
@@ -86,6 +134,10 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 protected:
+    /// A new dictionary whose room for `capacity` entries lies in the same allocation. Raises for a negative count.
+    template <class Derived>
+    static std::shared_ptr<Derived> MakeWithRoom(int capacity);
+
     bool ignoreCase_ = false;
 
 private:
@@ -110,7 +162,7 @@ private:
     std::uint32_t version_ = 0;
     /// One bit, chosen by hash, for each key added. A new key mostly needs no search to be told from the others.
     std::uint64_t keyBits_ = 0;
-    std::vector<Entry> entries_;
+    std::vector<Entry, RoomAllocator<Entry>> entries_;
     std::unique_ptr<Index> index_;
 };
 
@@ -123,6 +175,9 @@ public:
 
     /// An empty dictionary that takes keys for equal when their upper-case forms are.
     static StringDictPtr IgnoringCase();
+    /// An empty dictionary with room for `capacity` entries in its own allocation: one allocation fewer for a record
+    /// of known size, and its entries lie next to it. Raises for a negative count.
+    static StringDictPtr WithRoom(int capacity);
 };
 
 class IntDict final : public Dictionary<std::int32_t, std::int32_t> {

@@ -113,29 +113,38 @@ TEST(ValueList, AnArrayKeepsItsKindAndLength) {
 }
 
 TEST(Dictionary, AgreesWithAPlainListWhileItGrowsAndShrinks) {
-    StringDict dictionary;
-    std::vector<std::pair<std::string, int>> model;
-    std::mt19937 random(1);
-    for (int step = 0; step < 3000; ++step) {
-        const auto number = random() % 80;
-        const std::string key = number == 0 ? "" : std::string(number % 20, 'k') + std::to_string(number);
-        const auto known =
-            std::find_if(model.begin(), model.end(), [&](const auto& entry) { return entry.first == key; });
-        ASSERT_TRUE(dictionary.Query(key) == (known == model.end() ? Value() : Value(known->second)));
+    // One starts on the heap, the other in the room of its own allocation, which it outgrows, drops and copies.
+    for (const StringDictPtr& dictionary : {std::make_shared<StringDict>(), StringDict::WithRoom(8)}) {
+        std::vector<std::pair<std::string, int>> model;
+        std::mt19937 random(1);
+        const auto entriesOf = [](const StringDict& entries) {
+            decltype(model) result;
+            for (const auto& entry : entries) result.emplace_back(entry.key.View(), entry.value.As<int>());
+            return result;
+        };
+        for (int step = 0; step < 3000; ++step) {
+            const auto number = random() % 80;
+            const std::string key = number == 0 ? "" : std::string(number % 20, 'k') + std::to_string(number);
+            const auto known =
+                std::find_if(model.begin(), model.end(), [&](const auto& entry) { return entry.first == key; });
+            ASSERT_TRUE(dictionary->Query(key) == (known == model.end() ? Value() : Value(known->second)));
 
-        const bool shrinking = step / 500 % 2 == 1;
-        if (random() % 10 < (shrinking ? 9u : 2u)) {
-            ASSERT_EQ(dictionary.Remove(key), known != model.end());
-            if (known != model.end()) model.erase(known);
-        } else {
-            dictionary.Set(key, step);
-            (known == model.end() ? model.emplace_back(key, 0) : *known).second = step;
+            const bool shrinking = step / 500 % 2 == 1;
+            if (step == 1700) {
+                dictionary->Clear();
+                model.clear();
+            } else if (random() % 10 < (shrinking ? 9u : 2u)) {
+                ASSERT_EQ(dictionary->Remove(key), known != model.end());
+                if (known != model.end()) model.erase(known);
+            } else {
+                dictionary->Set(key, step);
+                (known == model.end() ? model.emplace_back(key, 0) : *known).second = step;
+            }
+
+            ASSERT_EQ(entriesOf(*dictionary), model);
+            ASSERT_EQ(dictionary->Count(), std::ssize(model));
         }
-
-        decltype(model) entries;
-        for (const auto& entry : dictionary) entries.emplace_back(entry.key.View(), entry.value.As<int>());
-        ASSERT_EQ(entries, model);
-        ASSERT_EQ(dictionary.Count(), std::ssize(model));
+        EXPECT_EQ(entriesOf(StringDict(*dictionary)), model);
     }
 }
 
