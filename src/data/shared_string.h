@@ -31,7 +31,8 @@ public:
     }
 
     SharedString(const SharedString& other) noexcept : words_(other.words_) {
-        if (IsShared()) Retain();
+        // Asking the source rather than the copy spares a read of the bytes just written, which can stall.
+        if (other.IsShared()) Retain();
     }
     SharedString(SharedString&& other) noexcept : words_(std::exchange(other.words_, {})) {}
     SharedString& operator=(SharedString other) noexcept {
