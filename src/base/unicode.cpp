@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace pyrrin {
@@ -80,7 +82,18 @@ void AppendUtf8(std::string& text, char32_t character) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
+    // Most texts begin with ASCII, often are nothing else: a word at a time finds where they stop being it. The last
+    // word may overlap the one before.
+    std::size_t start = 0;
+    for (std::uint64_t bytes = 0; start < text.size() && text.size() >= sizeof bytes; start += sizeof bytes) {
+        start = std::min(start, text.size() - sizeof bytes);
+        std::memcpy(&bytes, text.data() + start, sizeof bytes);
+        if (const std::uint64_t high = bytes & 0x8080808080808080; high != 0) {
+            start += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            break;
+        }
+    }
+    for (std::size_t i = start; i < text.size();) {
         if (static_cast<std::uint8_t>(text[i]) < 0x80) {
             i += StartsWithEightAscii(text.substr(i)) ? 8 : 1;
         } else if (StartsWithPlainTriple(text.substr(i))) {
