@@ -21,7 +21,7 @@ std::vector<Dbase::Entry> Snapshot(const Dbase& db) {
 Value DeepCopy(const Value& value, int& depth) {
     if (value.IsRecord()) {
         const NestingGuard nesting(depth);
-        auto copy = std::make_shared<Dbase>(value.RecordRef().Count());
+        auto copy = Dbase::WithRoom(value.RecordRef().Count());
         for (const auto& [key, member] : value.RecordRef()) copy->Set(key, DeepCopy(member, depth));
         return copy;
     }
@@ -53,6 +53,8 @@ Dbase::Dbase() : data_(std::make_shared<StringDict>()) {}
 
 Dbase::Dbase(int capacity) : data_(StringDict::WithRoom(capacity)) {}
 
+Dbase::Dbase(PartsKey, SharedBlock& block, int capacity) : data_(StringDict::WithRoom(capacity, &block)) {}
+
 Dbase::Dbase(bool) : data_(StringDict::IgnoringCase()) {}
 
 Dbase::Dbase(const StringDict& hashset) : Dbase(hashset.Count()) {
@@ -67,8 +69,15 @@ Dbase::Dbase(std::span<const Value> paras) : Dbase(static_cast<int>(paras.size()
 
 Dbase::~Dbase() = default;
 
+DbasePtr Dbase::WithRoom(int capacity) {
+    constexpr std::size_t PART_BYTES = sizeof(Dbase) + 32;
+    SharedBlock block(
+        SharedBlock::SizeFor({PART_BYTES, StringDict::PartBytes<StringDict>()}, StringDict::RoomBytes(capacity)));
+    return std::allocate_shared<Dbase>(SharedBlock::Allocator<Dbase, PART_BYTES>(block), PartsKey{}, block, capacity);
+}
+
 DbasePtr Dbase::New(std::initializer_list<Entry> entries) {
-    auto db = std::make_shared<Dbase>(static_cast<int>(entries.size()));
+    auto db = WithRoom(static_cast<int>(entries.size()));
     for (const Entry& entry : entries) db->Add(entry);
     return db;
 }

@@ -18,6 +18,9 @@ namespace pyrrin {
 /// Query and Set are the hooks for derived types. Whatever is not said to go through them works on the entries
 /// directly. A base constructor cannot reach an override, so a derived type fills itself with CopyDbase or SetPairs.
 class Dbase {
+    /// Keeps the constructor over a shared block to WithRoom.
+    struct PartsKey {};
+
 public:
     using Entry = StringDict::Entry;
 
@@ -48,11 +51,16 @@ public:
     explicit Dbase(const Dbase& db);
     /// See SetPairs.
     explicit Dbase(std::span<const Value> paras);
+    /// For WithRoom.
+    Dbase(PartsKey, SharedBlock& block, int capacity);
     Dbase& operator=(const Dbase&) = delete;
     virtual ~Dbase();
 
     /// `Dbase::New({{"id", 7}, {"name", "abc"}})`
     static DbasePtr New(std::initializer_list<Entry> entries = {});
+    /// An empty record with room for `capacity` entries, made with its entries in one allocation. Raises for a
+    /// negative count.
+    static DbasePtr WithRoom(int capacity);
 
     /// Reads the dialect of JsonText. An empty text gives null; a text that is no object raises.
     static DbasePtr RestoreJson(std::string_view json);

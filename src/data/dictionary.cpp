@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -34,33 +35,6 @@ bool SameKey(std::int32_t a, std::int32_t b, bool) {
     return a == b;
 }
 
-/// Allocates a dictionary's shared block with the room for its entries after it.
-template <class T, class Entry>
-struct WithRoomAfter {
-    using value_type = T;
-
-    explicit WithRoomAfter(Entry** room, std::size_t capacity) : room(room), capacity(capacity) {}
-    template <class U>
-    WithRoomAfter(const WithRoomAfter<U, Entry>& other) : room(other.room), capacity(other.capacity) {}
-
-    T* allocate(std::size_t count) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && alignof(Entry) <= alignof(T));
-        const std::size_t head = (count * sizeof(T) + alignof(Entry) - 1) / alignof(Entry) * alignof(Entry);
-        auto* block = static_cast<std::byte*>(::operator new(head + capacity * sizeof(Entry)));
-        *room = reinterpret_cast<Entry*>(block + head);
-        return reinterpret_cast<T*>(block);
-    }
-    void deallocate(T* block, std::size_t) noexcept { ::operator delete(block); }
-
-    template <class U>
-    bool operator==(const WithRoomAfter<U, Entry>&) const {
-        return true;
-    }
-
-    Entry** room;
-    std::size_t capacity;
-};
-
 }  // namespace
 
 /// Open addressing over entry positions. A removed entry stays in the array, marked, until the next rebuild.
@@ -89,18 +63,26 @@ Dictionary<Key, KeyView>::Dictionary(const Dictionary& other)
       index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
 
 template <class Key, class KeyView>
-Dictionary<Key, KeyView>::Dictionary(RoomKey, const Room& room)
-    : entries_(RoomAllocator<Entry>(room.entries, room.capacity)) {
-    entries_.reserve(room.capacity);
+Dictionary<Key, KeyView>::Dictionary(RoomKey, SharedBlock& block, std::size_t capacity)
+    : entries_(RoomAllocator<Entry>(static_cast<Entry*>(block.Take(capacity * sizeof(Entry))), capacity)) {
+    entries_.reserve(capacity);
+}
+
+template <class Key, class KeyView>
+std::size_t Dictionary<Key, KeyView>::RoomBytes(int capacity) {
+    if (capacity < 0) Raise(ErrorKind::InvalidArgument, "the capacity {} is negative", capacity);
+    return static_cast<std::size_t>(std::min(capacity, MAX_RESERVE)) * sizeof(Entry);
 }
 
 template <class Key, class KeyView>
 template <class Derived>
-std::shared_ptr<Derived> Dictionary<Key, KeyView>::MakeWithRoom(int capacity) {
-    if (capacity < 0) Raise(ErrorKind::InvalidArgument, "the capacity {} is negative", capacity);
-    if (capacity == 0) return std::make_shared<Derived>();
-    Room room{.capacity = static_cast<std::size_t>(std::min(capacity, MAX_RESERVE))};
-    return std::allocate_shared<Derived>(WithRoomAfter<Derived, Entry>(&room.entries, room.capacity), RoomKey{}, room);
+std::shared_ptr<Derived> Dictionary<Key, KeyView>::MakeWithRoom(int capacity, SharedBlock* block) {
+    const std::size_t roomBytes = RoomBytes(capacity);
+    if (roomBytes == 0 && !block) return std::make_shared<Derived>();
+    std::optional<SharedBlock> own;
+    if (!block) block = &own.emplace(SharedBlock::SizeFor({PartBytes<Derived>()}, roomBytes));
+    return std::allocate_shared<Derived>(SharedBlock::Allocator<Derived, PartBytes<Derived>()>(*block), RoomKey{},
+                                         *block, roomBytes / sizeof(Entry));
 }
 
 template <class Key, class KeyView>
@@ -274,8 +256,8 @@ void Dictionary<Key, KeyView>::Reindex() {
 template class Dictionary<SharedString, std::string_view>;
 template class Dictionary<std::int32_t, std::int32_t>;
 
-StringDictPtr StringDict::WithRoom(int capacity) {
-    return MakeWithRoom<StringDict>(capacity);
+StringDictPtr StringDict::WithRoom(int capacity, SharedBlock* block) {
+    return MakeWithRoom<StringDict>(capacity, block);
 }
 
 StringDictPtr StringDict::IgnoringCase() {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/shared_block.h"
 #include "data/value.h"
 
 namespace pyrrin {
@@ -91,12 +92,6 @@ public:
         std::size_t position_;
     };
 
-    /// Where the room for the entries of a dictionary made by WithRoom lies: filled in once the allocation is made.
-    struct Room {
-        Entry* entries = nullptr;
-        std::size_t capacity = 0;
-    };
-
 protected:
     /// Keeps the constructor over a room to MakeWithRoom.
     struct RoomKey {};
@@ -104,12 +99,19 @@ protected:
 public:
     Dictionary();
     Dictionary(std::initializer_list<Entry> entries);
-    /// Builds the dictionary over its room and reserves it, for MakeWithRoom. Takes a reference since the room's place
-    /// is known only once the memory for the dictionary has been allocated, just before it is built.
-    Dictionary(RoomKey, const Room& room);
+    /// For MakeWithRoom: takes the room for `capacity` entries from the block in which the dictionary itself lies.
+    Dictionary(RoomKey, SharedBlock& block, std::size_t capacity);
     Dictionary(const Dictionary& other);
     Dictionary& operator=(const Dictionary&) = delete;
     ~Dictionary();
+
+    /// The room that a dictionary of `capacity` entries gets in its block, and what the dictionary itself takes there.
+    static std::size_t RoomBytes(int capacity);
+    template <class Derived>
+    static constexpr std::size_t PartBytes() {
+        // The shared counts and their allocator come with the object.
+        return sizeof(Derived) + 32;
+    }
 
     int Count() const { return count_; }
     /// A hint only. Raises for a negative count.
@@ -134,9 +136,10 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 protected:
-    /// A new dictionary whose room for `capacity` entries lies in the same allocation. Raises for a negative count.
+    /// A new dictionary whose room for `capacity` entries lies in the same allocation, a new one or the part of
+    /// `block` that RoomBytes and PartBytes tell. Raises for a negative count.
     template <class Derived>
-    static std::shared_ptr<Derived> MakeWithRoom(int capacity);
+    static std::shared_ptr<Derived> MakeWithRoom(int capacity, SharedBlock* block);
 
     bool ignoreCase_ = false;
 
@@ -175,9 +178,9 @@ public:
 
     /// An empty dictionary that takes keys for equal when their upper-case forms are.
     static StringDictPtr IgnoringCase();
-    /// An empty dictionary with room for `capacity` entries in its own allocation: one allocation fewer for a record
-    /// of known size, and its entries lie next to it. Raises for a negative count.
-    static StringDictPtr WithRoom(int capacity);
+    /// An empty dictionary with room for `capacity` entries in its own allocation, or in `block`: one allocation fewer
+    /// for a record of known size, and its entries lie next to it. Raises for a negative count.
+    static StringDictPtr WithRoom(int capacity, SharedBlock* block = nullptr);
 };
 
 class IntDict final : public Dictionary<std::int32_t, std::int32_t> {

@@ -79,7 +79,7 @@ public:
     bool StartArray() { return Enter(); }
 
     bool EndObject(std::size_t count) {
-        const auto record = std::make_shared<Dbase>(static_cast<int>(count));
+        const auto record = Dbase::WithRoom(static_cast<int>(count));
         const std::size_t first = stack_.size() - 2 * count;
         for (std::size_t i = first; i < stack_.size(); i += 2)
             record->Data()->Set(stack_[i].Text(), std::move(stack_[i + 1]));

@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t MAX_TRUSTED_COUNT = 64;
 
     static DbasePtr NewRecord(std::size_t expectedCount) {
-        return std::make_shared<Dbase>(static_cast<int>(std::min(expectedCount, MAX_TRUSTED_COUNT)));
+        return Dbase::WithRoom(static_cast<int>(std::min(expectedCount, MAX_TRUSTED_COUNT)));
     }
 
     /// Beyond MAX_TRUSTED_COUNT a level, the arrays of one document reserve this many elements in all.

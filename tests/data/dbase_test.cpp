@@ -104,6 +104,28 @@ TEST(Dbase, SharedEntriesPartOnlyWithASuccessfulImport) {
     EXPECT_EQ(db.ToString() + view.ToString(), R"({"a":1}{"b":2})");
 }
 
+TEST(Dbase, ARecordAndItsEntriesMadeTogetherLiveApart) {
+    // Made in one allocation, they are still two objects: whichever goes first leaves the other whole.
+    const std::string text = "a text too long to be kept inline";
+    Dbase holder;
+    StringDictPtr entries;
+    {
+        const DbasePtr made = Dbase::New({{"n", 1}, {"t", text}});
+        holder.ImportDbase(*made);
+        entries = made->Data();
+    }
+    holder.Set("m", 2);
+    EXPECT_EQ(holder.ToString(), R"({"n":1,"t":")" + text + R"(","m":2})");
+    holder.ImportJson("{}");
+    EXPECT_EQ(entries->Count(), 3);
+    entries.reset();
+
+    const DbasePtr alone = Dbase::WithRoom(2);
+    alone->ImportJson(R"({"x":3})");
+    EXPECT_EQ(alone->ToString(), R"({"x":3})");
+    EXPECT_RAISES(Dbase::WithRoom(-1), ErrorKind::InvalidArgument);
+}
+
 TEST(Dbase, DeepCopyCopiesRecordsAndSharesOtherContainers) {
     const DbasePtr row = Dbase::New({{"n", 1}});
     const DbasePtr source = Dbase::New({{"row", row},

@@ -1,0 +1,43 @@
+#include "data/shared_block.h"
+
+#include <cstring>
+#include <memory>
+
+namespace pyrrin {
+
+SharedBlock::SharedBlock(std::size_t size) : memory_(static_cast<std::byte*>(::operator new(size))), size_(size) {
+    std::construct_at(reinterpret_cast<Header*>(memory_), 0);
+}
+
+SharedBlock::~SharedBlock() {
+    // Once a part has it, the parts free it, perhaps already.
+    if (!partTaken_) ::operator delete(memory_);
+}
+
+void* SharedBlock::Take(std::size_t bytes) {
+    const std::size_t start = used_;
+    used_ += Rounded(bytes);
+    if (used_ > size_) throw std::bad_alloc();
+    return memory_ + start;
+}
+
+void* SharedBlock::TakePart(std::size_t bytes) {
+    auto* header = reinterpret_cast<Header*>(memory_);
+    std::byte* part = static_cast<std::byte*>(Take(HEADER_SIZE + bytes)) + HEADER_SIZE;
+    std::memcpy(part - HEADER_SIZE, &header, sizeof header);
+    header->parts.fetch_add(1, std::memory_order_relaxed);
+    partTaken_ = true;
+    return part;
+}
+
+void SharedBlock::Release(void* part) noexcept {
+    Header* header;
+    std::memcpy(&header, static_cast<std::byte*>(part) - HEADER_SIZE, sizeof header);
+    // As with shared texts: a last part has nobody to race, and a load costs far less than a locked subtraction.
+    if (header->parts.load(std::memory_order_acquire) == 1 ||
+        header->parts.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        ::operator delete(header);
+    }
+}
+
+}  // namespace pyrrin
