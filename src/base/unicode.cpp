@@ -40,17 +40,15 @@ inline char32_t Decode(std::string_view text, std::size_t& position) {
     return character;
 }
 
-bool StartsWithEightAscii(std::string_view text) {
+bool IsEightAscii(const std::uint8_t* text) {
     std::uint64_t bytes = 0;
-    if (text.size() < sizeof bytes) return false;
-    std::memcpy(&bytes, text.data(), sizeof bytes);
+    std::memcpy(&bytes, text, sizeof bytes);
     return (bytes & 0x8080808080808080) == 0;
 }
 
 // The three-byte forms that need no range check, which is nearly all of Chinese.
-bool StartsWithPlainTriple(std::string_view text) {
-    const auto lead = static_cast<std::uint8_t>(text[0]);
-    return text.size() >= 3 && lead >= 0xE1 && lead <= 0xEC && (text[1] & 0xC0) == 0x80 && (text[2] & 0xC0) == 0x80;
+bool IsPlainTriple(const std::uint8_t* text) {
+    return text[0] >= 0xE1 && text[0] <= 0xEC && (text[1] & 0xC0) == 0x80 && (text[2] & 0xC0) == 0x80;
 }
 
 template <class Mapping>
@@ -93,10 +91,12 @@ bool IsValidUtf8(std::string_view text) {
             break;
         }
     }
+    // The tests read the bytes in place; a view of the rest for each character costs a third of the time.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     for (std::size_t i = start; i < text.size();) {
-        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
-            i += StartsWithEightAscii(text.substr(i)) ? 8 : 1;
-        } else if (StartsWithPlainTriple(text.substr(i))) {
+        if (bytes[i] < 0x80) {
+            i += i + 8 <= text.size() && IsEightAscii(bytes + i) ? 8 : 1;
+        } else if (i + 3 <= text.size() && IsPlainTriple(bytes + i)) {
             i += 3;
         } else if (Decode(text, i) == MALFORMED) {
             return false;
