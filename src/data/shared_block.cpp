@@ -25,7 +25,8 @@ void* SharedBlock::TakePart(std::size_t bytes) {
     auto* header = reinterpret_cast<Header*>(memory_);
     std::byte* part = static_cast<std::byte*>(Take(HEADER_SIZE + bytes)) + HEADER_SIZE;
     std::memcpy(part - HEADER_SIZE, &header, sizeof header);
-    header->parts.fetch_add(1, std::memory_order_relaxed);
+    // No other thread can see the block before its parts are made, so this needs no locked addition.
+    header->parts.store(header->parts.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     partTaken_ = true;
     return part;
 }
