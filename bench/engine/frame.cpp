@@ -1,3 +1,4 @@
+#include "base/singleton.h"
 #include "bench/support/ratio.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,8 @@ struct Bystander : Component {};
 
 Body Frames(int updating, int idle) {
     return [=](benchmark::State& state) {
+        // Each call of a body is a scene of its own, or the objects of earlier calls would pile up.
+        ResetSingletons();
         for (int i = 0; i < updating; ++i) SceneObject::Create("counter").AddComponent<Counter>();
         for (int i = 0; i < idle; ++i) SceneObject::Create("bystander").AddComponent<Bystander>();
         World::I().Step(0.016f);
