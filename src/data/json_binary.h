@@ -133,6 +133,8 @@ private:
     int ReadEntryCount();
     SharedString ReadShareString();
     SharedString ReadPlainKey();
+    /// A text value, or null.
+    Value ReadText(PacketReader::Prefix prefix);
 
     PacketReader& reader_;
     /// The keys that every reader knows, then the payload's own, which may be null.

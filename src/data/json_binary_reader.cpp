@@ -65,7 +65,7 @@ Value JsonBinaryReader::ReadValue() {
 Value JsonBinaryReader::ReadBody(int tag) {
     switch (tag) {
     case JsonBinary::TYPE_NULL: return nullptr;
-    case JsonBinary::TYPE_STRING: return reader_.ReadStringValue(Prefix::VarLen);
+    case JsonBinary::TYPE_STRING: return ReadText(Prefix::VarLen);
     case JsonBinary::TYPE_BOOLEAN: return reader_.ReadBool();
     case JsonBinary::TYPE_CHAR: return static_cast<char16_t>(reader_.ReadUint16());
     case JsonBinary::TYPE_SBYTE: return static_cast<std::int8_t>(reader_.ReadInt8());
@@ -92,7 +92,7 @@ Value JsonBinaryReader::ReadBody(int tag) {
 Value JsonBinaryReader::ReadElement(int tag) {
     switch (tag) {
     case JsonBinary::TYPE_COMMON: return ReadValue();
-    case JsonBinary::TYPE_STRING: return reader_.ReadStringValue(Prefix::Uint16);
+    case JsonBinary::TYPE_STRING: return ReadText(Prefix::Uint16);
     case JsonBinary::TYPE_INT16: return static_cast<std::int16_t>(reader_.ReadInt16());
     case JsonBinary::TYPE_UINT16: return static_cast<std::uint16_t>(reader_.ReadUint16());
     case JsonBinary::TYPE_RESERVED:
@@ -158,6 +158,12 @@ inline SharedString JsonBinaryReader::ReadShareString() {
                               : STATIC_KEYS.size() + CheckIndex(index, shareStringList_.size() - STATIC_KEYS.size());
     if (!shareStringList_[position]) RaiseNullKey();
     return *shareStringList_[position];
+}
+
+Value JsonBinaryReader::ReadText(Prefix prefix) {
+    const std::optional<ByteSpan> bytes = reader_.ReadInPlace(prefix);
+    if (!bytes) return nullptr;
+    return records_.Text(AsText(*bytes));
 }
 
 SharedString JsonBinaryReader::ReadPlainKey() {

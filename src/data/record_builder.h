@@ -62,10 +62,14 @@ public:
         return key;
     }
 
+    /// Decodes a text value, sharing allocations with the texts decoded before.
+    SharedString Text(std::string_view bytes) { return texts_.Decode(bytes); }
+
 private:
     std::size_t lastCount_ = 0;
     std::size_t trustLeft_ = MAX_TRUSTED_TOTAL;
     StringDict longKeys_;
+    SharedString::Zone texts_;
 };
 
 }  // namespace pyrrin

@@ -1,12 +1,12 @@
 #include "data/shared_block.h"
 
 #include <cstring>
-#include <memory>
+#include <new>
 
 namespace pyrrin {
 
 SharedBlock::SharedBlock(std::size_t size) : memory_(static_cast<std::byte*>(::operator new(size))), size_(size) {
-    std::construct_at(reinterpret_cast<Header*>(memory_), 0);
+    new (memory_) Header{0};
 }
 
 SharedBlock::~SharedBlock() {

@@ -7,17 +7,58 @@
 
 namespace pyrrin {
 
-/// The text follows the block in the same allocation.
+namespace {
+
+/// A zone's allocation starts with the count of its texts that live, and of the zone while it is open.
+struct ZoneHeader {
+    std::atomic<std::uint32_t> users;
+};
+
+constexpr std::size_t ZONE_BYTES = 512;
+/// Longer texts get an allocation of their own; a text that stays keeps no more than a few times its size.
+constexpr std::size_t MAX_ZONE_PART = ZONE_BYTES / 4;
+constexpr std::size_t ZONE_ALIGNMENT = 8;
+
+constexpr std::size_t ZoneRounded(std::size_t bytes) {
+    return (bytes + ZONE_ALIGNMENT - 1) / ZONE_ALIGNMENT * ZONE_ALIGNMENT;
+}
+
+constexpr std::size_t ZONE_START = ZoneRounded(sizeof(ZoneHeader));
+
+void ReleaseZone(std::byte* memory) noexcept {
+    auto* header = reinterpret_cast<ZoneHeader*>(memory);
+    if (header->users.load(std::memory_order_acquire) == 1 ||
+        header->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        ::operator delete(memory);
+    }
+}
+
+}  // namespace
+
+/// The text follows the block, which lies in an allocation of its own or, `zoneOffset` bytes in, in a zone's.
 struct SharedString::Block {
-    std::atomic<std::size_t> owners;
+    std::atomic<std::uint32_t> owners;
+    std::uint32_t zoneOffset;
 
     char* Text() { return reinterpret_cast<char*>(this + 1); }
+
+    void Free() noexcept {
+        if (zoneOffset == 0) {
+            ::operator delete(this);
+        } else {
+            ReleaseZone(reinterpret_cast<std::byte*>(this) - zoneOffset);
+        }
+    }
 };
 
 SharedString::Words SharedString::NewBlock(std::string_view text) {
-    auto* block = new (::operator new(sizeof(Block) + text.size())) Block{1};
+    auto* block = new (::operator new(sizeof(Block) + text.size())) Block{1, 0};
     text.copy(block->Text(), text.size());
-    return {reinterpret_cast<std::uintptr_t>(block), SHARED_MARK << LAST_BYTE_SHIFT | text.size()};
+    return Wrap(block, text.size());
+}
+
+SharedString::Words SharedString::Wrap(Block* block, std::size_t size) {
+    return {reinterpret_cast<std::uintptr_t>(block), SHARED_MARK << LAST_BYTE_SHIFT | size};
 }
 
 SharedString SharedString::Validate(std::string_view bytes) {
@@ -41,8 +82,32 @@ void SharedString::Release() noexcept {
     Block* block = SharedBlock();
     if (block->owners.load(std::memory_order_acquire) == 1 ||
         block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        ::operator delete(block);
+        block->Free();
     }
+}
+
+SharedString SharedString::Zone::Decode(std::string_view bytes) {
+    static_assert(sizeof(Block) % ZONE_ALIGNMENT == 0 && alignof(Block) <= ZONE_ALIGNMENT);
+    if (const std::optional<SharedString> ascii = ShortAscii(bytes)) return *ascii;
+    const std::size_t bytesTaken = ZoneRounded(sizeof(Block) + bytes.size());
+    if (bytesTaken > MAX_ZONE_PART || !IsValidUtf8(bytes)) return Validate(bytes);
+
+    if (!memory_ || used_ + bytesTaken > ZONE_BYTES) {
+        Close();
+        memory_ = static_cast<std::byte*>(::operator new(ZONE_BYTES));
+        new (memory_) ZoneHeader{1};
+        used_ = ZONE_START;
+    }
+    auto* block = new (memory_ + used_) Block{1, static_cast<std::uint32_t>(used_)};
+    used_ += bytesTaken;
+    // Texts taken from the zone before may have gone to other threads already and be released there.
+    reinterpret_cast<ZoneHeader*>(memory_)->users.fetch_add(1, std::memory_order_relaxed);
+    bytes.copy(block->Text(), bytes.size());
+    return SharedString(Wrap(block, bytes.size()));
+}
+
+void SharedString::Zone::Close() noexcept {
+    if (memory_) ReleaseZone(std::exchange(memory_, nullptr));
 }
 
 }  // namespace pyrrin

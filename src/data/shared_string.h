@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,12 +22,11 @@ public:
     SharedString(const std::string& text) : SharedString(std::string_view(text)) {}
     SharedString(const char* text) : SharedString(std::string_view(text)) {}
 
+    class Zone;
+
     /// For text from outside: malformed sequences become U+FFFD.
     static SharedString Decode(std::string_view bytes) {
-        if (bytes.size() <= INLINE_CAPACITY) {
-            const Words words = Pack(bytes);
-            if (((words.first | words.second) & 0x8080808080808080) == 0) return SharedString(words);
-        }
+        if (const std::optional<SharedString> ascii = ShortAscii(bytes)) return *ascii;
         return Validate(bytes);
     }
 
@@ -103,7 +103,15 @@ private:
         return words;
     }
 
+    static std::optional<SharedString> ShortAscii(std::string_view bytes) {
+        if (bytes.size() > INLINE_CAPACITY) return std::nullopt;
+        const Words words = Pack(bytes);
+        if (((words.first | words.second) & 0x8080808080808080) != 0) return std::nullopt;
+        return SharedString(words);
+    }
+
     static Words NewBlock(std::string_view text);
+    static Words Wrap(Block* block, std::size_t size);
     static SharedString Validate(std::string_view bytes);
 
     std::size_t LastByte() const { return words_.second >> LAST_BYTE_SHIFT; }
@@ -114,6 +122,26 @@ private:
     void Release() noexcept;
 
     Words words_{};
+};
+
+/// Lets the long texts that one decoder makes share a few hundred bytes of heap among them, which spares most of their
+/// allocations. A text that outlives the others keeps only those bytes. The texts are as free to move between
+/// threads as any; the zone itself belongs to one.
+class SharedString::Zone {
+public:
+    Zone() = default;
+    Zone(const Zone&) = delete;
+    Zone& operator=(const Zone&) = delete;
+    ~Zone() { Close(); }
+
+    /// As SharedString::Decode.
+    SharedString Decode(std::string_view bytes);
+
+private:
+    void Close() noexcept;
+
+    std::byte* memory_ = nullptr;
+    std::size_t used_ = 0;
 };
 
 }  // namespace pyrrin

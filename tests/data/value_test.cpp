@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "base/format.h"
 #include "fixed/float.h"
@@ -84,6 +85,31 @@ TEST(SharedString, DecodeRepairsMalformedBytesWhereverTheyStand) {
                 EXPECT_EQ(SharedString::Decode(head + bytes + tail).View(), head + text + tail);
             }
         }
+    }
+}
+
+TEST(SharedString, TextsOfAZoneOutliveItAndEachOtherOnAnyThread) {
+    std::vector<std::pair<SharedString, std::string>> kept;
+    {
+        SharedString::Zone zone;
+        for (int i = 0; i < 300; ++i) {
+            // Lengths run past what the zone takes; every fifth text needs repairing.
+            std::string bytes(static_cast<std::size_t>(i % 150), static_cast<char>('a' + i % 26));
+            if (i % 5 == 0) bytes += "\xFF";
+            SharedString text = zone.Decode(bytes);
+            ASSERT_EQ(text.View(), SharedString::Decode(bytes).View());
+            // Some go at once while the zone still fills, and some are kept twice.
+            if (i % 3 == 0) continue;
+            if (i % 4 == 0) kept.emplace_back(text, text.ToString());
+            kept.emplace_back(std::move(text), bytes);
+        }
+    }
+    std::vector<SharedString> elsewhere;
+    for (std::size_t i = 0; i < kept.size(); i += 2) elsewhere.push_back(std::move(kept[i].first));
+    std::thread([gone = std::move(elsewhere)] {}).join();
+
+    for (std::size_t i = 1; i < kept.size(); i += 2) {
+        EXPECT_EQ(kept[i].first.View(), SharedString::Decode(kept[i].second).View());
     }
 }
 
