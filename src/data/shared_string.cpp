@@ -1,6 +1,7 @@
 #include "data/shared_string.h"
 
 #include <atomic>
+#include <cstring>
 #include <new>
 
 #include "base/unicode.h"
@@ -24,6 +25,20 @@ constexpr std::size_t ZoneRounded(std::size_t bytes) {
 }
 
 constexpr std::size_t ZONE_START = ZoneRounded(sizeof(ZoneHeader));
+
+/// For the lengths that a zone takes, copies of a fixed size cost less than a call to copy any length.
+void CopyShort(std::string_view text, char* target) {
+    constexpr std::size_t STEP = 16;
+    if (text.size() < STEP) {
+        text.copy(target, text.size());
+        return;
+    }
+    for (std::size_t offset = 0; offset + STEP < text.size(); offset += STEP) {
+        std::memcpy(target + offset, text.data() + offset, STEP);
+    }
+    // The last step may overlap the one before.
+    std::memcpy(target + text.size() - STEP, text.data() + text.size() - STEP, STEP);
+}
 
 void ReleaseZone(std::byte* memory) noexcept {
     auto* header = reinterpret_cast<ZoneHeader*>(memory);
@@ -102,7 +117,7 @@ SharedString SharedString::Zone::Decode(std::string_view bytes) {
     used_ += bytesTaken;
     // Texts taken from the zone before may have gone to other threads already and be released there.
     reinterpret_cast<ZoneHeader*>(memory_)->users.fetch_add(1, std::memory_order_relaxed);
-    bytes.copy(block->Text(), bytes.size());
+    CopyShort(bytes, block->Text());
     return SharedString(Wrap(block, bytes.size()));
 }
 
