@@ -94,7 +94,8 @@ TEST(SharedString, TextsOfAZoneOutliveItAndEachOtherOnAnyThread) {
         SharedString::Zone zone;
         for (int i = 0; i < 300; ++i) {
             // Lengths run past what the zone takes; every fifth text needs repairing.
-            std::string bytes(static_cast<std::size_t>(i % 150), static_cast<char>('a' + i % 26));
+            std::string bytes;
+            for (int j = 0; j < i % 150; ++j) bytes += static_cast<char>('a' + (i + j) % 26);
             if (i % 5 == 0) bytes += "\xFF";
             SharedString text = zone.Decode(bytes);
             ASSERT_EQ(text.View(), SharedString::Decode(bytes).View());
