@@ -11,19 +11,10 @@
 namespace pyrrin {
 namespace {
 
-constexpr std::size_t MAX_UNINDEXED = 16;
 constexpr int MAX_RESERVE = 1 << 16;
 
 std::size_t HashKey(std::string_view key, bool ignoreCase) {
     return ignoreCase ? TextHash()(ToUpper(key)) : TextHash()(key);
-}
-
-inline std::size_t HashKey(const SharedString& key, bool ignoreCase) {
-    return ignoreCase ? HashKey(key.View(), true) : key.Hash();
-}
-
-std::size_t HashKey(std::int32_t key, bool) {
-    return static_cast<std::uint32_t>(key) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
 }
 
 template <class Text>
@@ -114,16 +105,6 @@ Value Dictionary<Key, KeyView>::Get(KeyView key) const {
 }
 
 template <class Key, class KeyView>
-void Dictionary<Key, KeyView>::Set(Key key, Value value) {
-    ++version_;
-    if (const std::size_t position = Admit(key); position != MISSING) {
-        entries_[position].value = std::move(value);
-    } else {
-        Append(std::move(key), std::move(value));
-    }
-}
-
-template <class Key, class KeyView>
 void Dictionary<Key, KeyView>::Add(Key key, Value value) {
     if (Admit(key) != MISSING) {
         Raise(ErrorKind::InvalidArgument, "the key '{}' has already been added", KeyView(key));
@@ -192,7 +173,13 @@ template <class Key, class KeyView>
 template <class Probe>
 std::size_t Dictionary<Key, KeyView>::IndexedPositionOf(const Probe& key) const {
     const std::size_t mask = index_->slots.size() - 1;
-    for (std::size_t slot = HashKey(key, ignoreCase_);; ++slot) {
+    std::size_t start;
+    if constexpr (std::is_same_v<Probe, Key>) {
+        start = HashOf(key);
+    } else {
+        start = HashKey(key, ignoreCase_);
+    }
+    for (std::size_t slot = start;; ++slot) {
         const std::uint32_t position = index_->slots[slot & mask];
         if (position == Index::FREE) return MISSING;
         if (SameKey(entries_[position].key, key, ignoreCase_) && !index_->removed[position]) {
@@ -201,24 +188,16 @@ std::size_t Dictionary<Key, KeyView>::IndexedPositionOf(const Probe& key) const 
     }
 }
 
-/// The position of a key that is about to be stored.
 template <class Key, class KeyView>
-inline std::size_t Dictionary<Key, KeyView>::Admit(const Key& key) {
-    if (index_) return IndexedPositionOf(key);
-    const std::uint64_t bit = std::uint64_t{1} << (HashKey(key, ignoreCase_) & 63);
-    return (std::exchange(keyBits_, keyBits_ | bit) & bit) != 0 ? PositionOf(key) : MISSING;
+std::size_t Dictionary<Key, KeyView>::HashIgnoringCase(std::string_view key) {
+    return HashKey(key, true);
 }
 
 template <class Key, class KeyView>
-inline void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
-    // An empty entry has nothing to destroy, and building over it saves a second move of key and value.
-    Entry& entry = entries_.emplace_back();
-    std::construct_at(&entry.key, std::move(key));
-    std::construct_at(&entry.value, std::move(value));
-    ++count_;
-    if (entries_.size() > (index_ ? index_->slots.size() / 2 : MAX_UNINDEXED)) {
+void Dictionary<Key, KeyView>::IndexLast() {
+    if (entries_.size() > index_->slots.size() / 2) {
         Reindex();
-    } else if (index_) {
+    } else {
         AddToIndex(entries_.size() - 1);
     }
 }
@@ -226,7 +205,7 @@ inline void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
 template <class Key, class KeyView>
 void Dictionary<Key, KeyView>::AddToIndex(std::size_t position) {
     const std::size_t mask = index_->slots.size() - 1;
-    std::size_t slot = HashKey(entries_[position].key, ignoreCase_);
+    std::size_t slot = HashOf(entries_[position].key);
     while (index_->slots[slot & mask] != Index::FREE) ++slot;
     index_->slots[slot & mask] = static_cast<std::uint32_t>(position);
 }
@@ -255,6 +234,11 @@ void Dictionary<Key, KeyView>::Reindex() {
 
 template class Dictionary<SharedString, std::string_view>;
 template class Dictionary<std::int32_t, std::int32_t>;
+// Storing inlines the search for a key that may be present.
+template std::size_t Dictionary<SharedString, std::string_view>::PositionOf(const SharedString&) const;
+template std::size_t Dictionary<SharedString, std::string_view>::IndexedPositionOf(const SharedString&) const;
+template std::size_t Dictionary<std::int32_t, std::int32_t>::PositionOf(const std::int32_t&) const;
+template std::size_t Dictionary<std::int32_t, std::int32_t>::IndexedPositionOf(const std::int32_t&) const;
 
 StringDictPtr StringDict::WithRoom(int capacity, SharedBlock* block) {
     return MakeWithRoom<StringDict>(capacity, block);

@@ -146,6 +146,7 @@ protected:
 private:
     struct Index;
     static constexpr std::size_t MISSING = SIZE_MAX;
+    static constexpr std::size_t MAX_UNINDEXED = 16;
 
     [[noreturn]] static void RaiseChanged();
 
@@ -158,7 +159,12 @@ private:
     std::size_t IndexedPositionOf(const Probe& key) const;
     std::size_t Admit(const Key& key);
     void Append(Key&& key, Value&& value);
+    /// What the index and the key bits hash a stored key to.
+    std::size_t HashOf(const Key& key) const;
+    static std::size_t HashIgnoringCase(std::string_view key);
     void AddToIndex(std::size_t position);
+    /// Adds the last entry to the index, or rebuilds it larger.
+    void IndexLast();
     void Reindex();
 
     int count_ = 0;
@@ -168,6 +174,48 @@ private:
     std::vector<Entry, RoomAllocator<Entry>> entries_;
     std::unique_ptr<Index> index_;
 };
+
+// Storing is inline, for the decoders that fill records entry by entry.
+template <class Key, class KeyView>
+inline void Dictionary<Key, KeyView>::Set(Key key, Value value) {
+    ++version_;
+    if (const std::size_t position = Admit(key); position != MISSING) {
+        entries_[position].value = std::move(value);
+    } else {
+        Append(std::move(key), std::move(value));
+    }
+}
+
+template <class Key, class KeyView>
+inline std::size_t Dictionary<Key, KeyView>::HashOf(const Key& key) const {
+    if constexpr (std::is_same_v<Key, SharedString>) {
+        return ignoreCase_ ? HashIgnoringCase(key.View()) : key.Hash();
+    } else {
+        return static_cast<std::uint32_t>(key) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+    }
+}
+
+/// The position of a key that is about to be stored.
+template <class Key, class KeyView>
+inline std::size_t Dictionary<Key, KeyView>::Admit(const Key& key) {
+    if (index_) return IndexedPositionOf(key);
+    const std::uint64_t bit = std::uint64_t{1} << (HashOf(key) & 63);
+    return (std::exchange(keyBits_, keyBits_ | bit) & bit) != 0 ? PositionOf(key) : MISSING;
+}
+
+template <class Key, class KeyView>
+inline void Dictionary<Key, KeyView>::Append(Key&& key, Value&& value) {
+    // An empty entry has nothing to destroy, and building over it saves a second move of key and value.
+    Entry& entry = entries_.emplace_back();
+    std::construct_at(&entry.key, std::move(key));
+    std::construct_at(&entry.value, std::move(value));
+    ++count_;
+    if (index_) {
+        IndexLast();
+    } else if (entries_.size() > MAX_UNINDEXED) {
+        Reindex();
+    }
+}
 
 extern template class Dictionary<SharedString, std::string_view>;
 extern template class Dictionary<std::int32_t, std::int32_t>;
