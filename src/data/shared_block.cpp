@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "data/last_owner.h"
+
 namespace pyrrin {
 
 SharedBlock::SharedBlock(std::size_t size) : memory_(static_cast<std::byte*>(::operator new(size))), size_(size) {
@@ -34,11 +36,7 @@ void* SharedBlock::TakePart(std::size_t bytes) {
 void SharedBlock::Release(void* part) noexcept {
     Header* header;
     std::memcpy(&header, static_cast<std::byte*>(part) - HEADER_SIZE, sizeof header);
-    // As with shared texts: a last part has nobody to race, and a load costs far less than a locked subtraction.
-    if (header->parts.load(std::memory_order_acquire) == 1 ||
-        header->parts.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        ::operator delete(header);
-    }
+    if (DropsLastOwner(header->parts)) ::operator delete(header);
 }
 
 }  // namespace pyrrin

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/unicode.h"
+#include "data/last_owner.h"
 
 namespace pyrrin {
 
@@ -41,11 +42,7 @@ void CopyShort(std::string_view text, char* target) {
 }
 
 void ReleaseZone(std::byte* memory) noexcept {
-    auto* header = reinterpret_cast<ZoneHeader*>(memory);
-    if (header->users.load(std::memory_order_acquire) == 1 ||
-        header->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        ::operator delete(memory);
-    }
+    if (DropsLastOwner(reinterpret_cast<ZoneHeader*>(memory)->users)) ::operator delete(memory);
 }
 
 }  // namespace
@@ -93,12 +90,8 @@ void SharedString::Retain() const noexcept {
 }
 
 void SharedString::Release() noexcept {
-    // Most texts have one owner, whom nobody can race, and a load costs far less than a locked subtraction.
     Block* block = SharedBlock();
-    if (block->owners.load(std::memory_order_acquire) == 1 ||
-        block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        block->Free();
-    }
+    if (DropsLastOwner(block->owners)) block->Free();
 }
 
 SharedString SharedString::Zone::Decode(std::string_view bytes) {
