@@ -70,9 +70,9 @@ Dbase::Dbase(std::span<const Value> paras) : Dbase(static_cast<int>(paras.size()
 Dbase::~Dbase() = default;
 
 DbasePtr Dbase::WithRoom(int capacity) {
-    constexpr std::size_t PART_BYTES = sizeof(Dbase) + 32;
+    constexpr std::size_t PART_BYTES = SharedBlock::PartBytes<Dbase>();
     SharedBlock block(
-        SharedBlock::SizeFor({PART_BYTES, StringDict::PartBytes<StringDict>()}, StringDict::RoomBytes(capacity)));
+        SharedBlock::SizeFor({PART_BYTES, SharedBlock::PartBytes<StringDict>()}, StringDict::RoomBytes(capacity)));
     return std::allocate_shared<Dbase>(SharedBlock::Allocator<Dbase, PART_BYTES>(block), PartsKey{}, block, capacity);
 }
 

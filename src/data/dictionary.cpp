@@ -71,9 +71,9 @@ std::shared_ptr<Derived> Dictionary<Key, KeyView>::MakeWithRoom(int capacity, Sh
     const std::size_t roomBytes = RoomBytes(capacity);
     if (roomBytes == 0 && !block) return std::make_shared<Derived>();
     std::optional<SharedBlock> own;
-    if (!block) block = &own.emplace(SharedBlock::SizeFor({PartBytes<Derived>()}, roomBytes));
-    return std::allocate_shared<Derived>(SharedBlock::Allocator<Derived, PartBytes<Derived>()>(*block), RoomKey{},
-                                         *block, roomBytes / sizeof(Entry));
+    if (!block) block = &own.emplace(SharedBlock::SizeFor({SharedBlock::PartBytes<Derived>()}, roomBytes));
+    return std::allocate_shared<Derived>(SharedBlock::Allocator<Derived, SharedBlock::PartBytes<Derived>()>(*block),
+                                         RoomKey{}, *block, roomBytes / sizeof(Entry));
 }
 
 template <class Key, class KeyView>

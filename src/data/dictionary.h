@@ -105,13 +105,8 @@ public:
     Dictionary& operator=(const Dictionary&) = delete;
     ~Dictionary();
 
-    /// The room that a dictionary of `capacity` entries gets in its block, and what the dictionary itself takes there.
+    /// The room that a dictionary of `capacity` entries gets in its block.
     static std::size_t RoomBytes(int capacity);
-    template <class Derived>
-    static constexpr std::size_t PartBytes() {
-        // The shared counts and their allocator come with the object.
-        return sizeof(Derived) + 32;
-    }
 
     int Count() const { return count_; }
     /// A hint only. Raises for a negative count.
@@ -137,7 +132,7 @@ public:
 
 protected:
     /// A new dictionary whose room for `capacity` entries lies in the same allocation, a new one or the part of
-    /// `block` that RoomBytes and PartBytes tell. Raises for a negative count.
+    /// `block` that RoomBytes and SharedBlock::PartBytes tell. Raises for a negative count.
     template <class Derived>
     static std::shared_ptr<Derived> MakeWithRoom(int capacity, SharedBlock* block);
 

@@ -21,6 +21,13 @@ public:
         return size;
     }
 
+    /// What allocate_shared takes of a block for a T: the object, with the shared counts and allocator that come with
+    /// it.
+    template <class T>
+    static constexpr std::size_t PartBytes() {
+        return sizeof(T) + 32;
+    }
+
     explicit SharedBlock(std::size_t size);
     SharedBlock(const SharedBlock&) = delete;
     SharedBlock& operator=(const SharedBlock&) = delete;
