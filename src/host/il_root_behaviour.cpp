@@ -25,9 +25,10 @@ void ILRootBehaviour::LoadAssembly() {
     Console::Log(IsJit ? "No dll need, run as fast mode" : "Dll need, run as common mode");
     if (construct) return (*construct)(*this);
 
+    // The domain comes first, so a stage whose assembly is refused still has one, empty and with nothing run in it.
+    InitializeInterpreter();
     const std::optional<Bytes> assembly = GConfig::I().ReadMixedEncBytes(AssemblyPath, ConfigCopy::NewestUsable);
     if (!assembly) return;
-    InitializeInterpreter();
     appdomain_->Load(AsText(*assembly));
     OnHotFixLoaded();
     OnFixedAOT();

@@ -26,7 +26,7 @@ class ILRootBehaviour : public ScriptBehaviour {
 public:
     void OnFirstStart() final { StartStage(); }
 
-    /// The script classes; nothing unless an assembly has been loaded.
+    /// The script classes: nothing until the stage has made its domain, none when its assembly was refused.
     std::optional<std::vector<script::Object>> GetTypes() const;
     /// Those that derive from `type` and are not abstract.
     std::vector<script::Object> GetSubclass(const script::Object& type) const;
@@ -53,6 +53,7 @@ protected:
     void UpdateLogicRoot();
 
 private:
+    /// Makes the stage's new domain, which knows everything of the host that the scripts can reach.
     void InitializeInterpreter();
     void OnHotFixLoaded();
 

@@ -225,11 +225,17 @@ TEST_F(Host, AStageRunsThePackagedAssemblyWhenThePatchedOneIsRefused) {
     start();
     EXPECT_THAT(test::TakeWarnings(), ElementsAre(HasSubstr("patch")));
 
-    // With the package's copy refused as well, the stage stays without scripts, and so without types.
+    // With the package's copy refused as well, the stage keeps its domain but runs nothing in it, so it has no types.
+    // A root that has not started has no domain at all.
     content.AddFile("abs/stage.ab", assembly(otherKey.privateKey, "package"));
     content.PatchFile("abs/stage.ab", assembly(otherKey.privateKey, "patch"));
     lua.Set("root", start());
-    EXPECT_TRUE(lua.Runs("equal(root:GetTypes(), nil); equal(#root:GetSubclass(class('Base')), 0)"));
+    lua.Set("unstarted", &SceneObject::Create("Unstarted").AddComponent<ILRootBehaviour>());
+    EXPECT_TRUE(lua.Runs(R"(
+        local base = class('Base')
+        equal(#root:GetTypes(), 0); equal(#root:GetSubclass(base), 0)
+        equal(unstarted:GetTypes(), nil); equal(#unstarted:GetSubclass(base), 0)
+    )"));
     EXPECT_THAT(test::TakeWarnings(), ElementsAre(passedOver));
     EXPECT_THAT(test::TakeErrors(), ElementsAre(checkFailed, checkFailed));
 }
