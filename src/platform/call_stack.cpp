@@ -24,29 +24,17 @@ std::string FrameName(void* address) {
     return fmt::format("{}+{:#x}", module.substr(module.rfind('/') + 1), offset);
 }
 
-constexpr int MAX_FRAMES = 32;
-
-std::string FramesText(std::span<void* const> frames) {
-    std::string text;
-    for (void* frame : frames) text += fmt::format("{}  at {}", text.empty() ? "" : "\n", FrameName(frame));
-    return text;
-}
-
 }  // namespace
 
-std::string CallStackText(int skippedFrames) {
-    std::array<void*, MAX_FRAMES> frames{};
-    const int count = ::backtrace(frames.data(), frames.size());
-    return FramesText(std::span(frames)
-                          .first(static_cast<std::size_t>(count))
-                          .subspan(static_cast<std::size_t>(std::min(skippedFrames + 1, count))));
-}
-
 std::string CallStackTextFrom(const void* returnAddress) {
-    std::array<void*, MAX_FRAMES> frames{};
+    std::array<void*, 32> frames{};
     const auto all = std::span(frames).first(static_cast<std::size_t>(::backtrace(frames.data(), frames.size())));
     const auto found = std::find(all.begin(), all.end(), returnAddress);
-    return FramesText(found == all.end() ? all.subspan(1) : all.subspan(static_cast<std::size_t>(found - all.begin())));
+    // Without the address, the stack starts above this function.
+    const auto shown = found == all.end() ? all.subspan(1) : all.subspan(static_cast<std::size_t>(found - all.begin()));
+    std::string text;
+    for (void* frame : shown) text += fmt::format("{}  at {}", text.empty() ? "" : "\n", FrameName(frame));
+    return text;
 }
 
 std::string Demangle(const char* name) {
